@@ -1,0 +1,80 @@
+// Writes PNG screenshots of the main window in its key states: at start, after an answer, with
+// the grade report shown, and with the About window open.
+// Usage: screenshots OUT_DIR   (run with QT_QPA_PLATFORM=offscreen, or on a display)
+#include "aboutform.h"
+#include "caminelmdi.h"
+#include "message_service.h"
+#include "quiz_menus.h"
+#include "random_source.h"
+#include "sinalizacaoform.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QTest>
+
+#include <cstdio>
+
+namespace
+{
+
+class SilentMessages : public rodaluz::MessageService
+{
+public:
+    void show(QWidget*, const QString& text) override
+    {
+        std::printf("message: %s\n", qPrintable(text));
+    }
+};
+
+void save(QWidget& window, const QDir& dir, const QString& name)
+{
+    QCoreApplication::processEvents();
+    const QString path = dir.filePath(name + QStringLiteral(".png"));
+    window.grab().save(path);
+    std::printf("%s\n", qPrintable(path));
+}
+
+void clickRow(rodaluz::SinalizacaoForm* quiz, int row)
+{
+    auto* letter = quiz->findChild<QLabel*>(QStringLiteral("Label2_%1").arg(row));
+    QTest::mouseClick(letter, Qt::LeftButton, {}, QPoint(200, 12));
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fputs("usage: screenshots OUT_DIR\n", stderr);
+        return 2;
+    }
+    QDir dir(QString::fromLocal8Bit(argv[1]));
+    dir.mkpath(QStringLiteral("."));
+
+    SilentMessages messages;
+    rodaluz::ClockSeededRandom random;
+    rodaluz::CaminelMDI frame(messages, random);
+    frame.show();
+    if (!QTest::qWaitForWindowExposed(&frame))
+        return 1;
+    for (int i = 0; i < 4; ++i)
+        frame.Carro_Anda();
+    save(frame, dir, QStringLiteral("1-start"));
+
+    rodaluz::SinalizacaoForm* quiz = frame.quiz();
+    const std::string right = quiz->engine().state().LetraCerta;
+    clickRow(quiz, right[2] - 'A');
+    save(frame, dir, QStringLiteral("2-after-answer"));
+
+    quiz->menus().MnuAdvertencia->trigger();
+    clickRow(quiz, (quiz->engine().state().LetraCerta[2] - 'A' + 1) % 4);
+    quiz->menus().MnuNotas->trigger();
+    save(frame, dir, QStringLiteral("3-report"));
+
+    quiz->menus().mnuSobre->trigger();
+    save(frame, dir, QStringLiteral("4-about"));
+    return 0;
+}

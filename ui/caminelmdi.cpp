@@ -1,0 +1,172 @@
+#include "caminelmdi.h"
+
+#include "aboutform.h"
+#include "picture_box.h"
+#include "pictures.h"
+#include "sinalizacaoform.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QTimer>
+
+#include <array>
+
+namespace rodaluz
+{
+namespace
+{
+
+constexpr QSize kClientArea{532, 323};
+constexpr QPoint kAboutPlace{75, 60};
+// Left edges of the car along the road, in pixels from the scene's left edge.
+constexpr std::array<int, 6> kCarPlaces = {-64, -48, -8, 16, 40, 64};
+
+} // namespace
+
+CaminelMDI::CaminelMDI(MessageService& messages, RandomSource& random, QWidget* parent)
+    : QMainWindow(parent), mdiArea_(new QMdiArea(this)),
+      MnuArq_(new QMenu(QStringLiteral("&Arquivo"), this)), Timer1_(new QTimer(this)),
+      Timer2_(new QTimer(this))
+{
+    setObjectName(QStringLiteral("CaminelMDI"));
+    setWindowTitle(QStringLiteral("Lumivia"));
+    mdiArea_->setObjectName(QStringLiteral("MdiArea"));
+    setCentralWidget(mdiArea_);
+
+    MnuArq_->setObjectName(QStringLiteral("MnuArq"));
+    MnuSair_ = MnuArq_->addAction(QStringLiteral("&Fechar Sobre"));
+    MnuSair_->setObjectName(QStringLiteral("MnuSair"));
+    MnuSair_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+    connect(MnuSair_, &QAction::triggered, this, &CaminelMDI::MnuSair_Click);
+
+    Timer1_->setObjectName(QStringLiteral("Timer1"));
+    Timer2_->setObjectName(QStringLiteral("Timer2"));
+    connect(Timer1_, &QTimer::timeout, this, &CaminelMDI::intercalar);
+    connect(Timer2_, &QTimer::timeout, this, &CaminelMDI::Carro_Anda);
+    Timer1_->start(kIconInterval);
+    Timer2_->start(kCarInterval);
+
+    quiz_ = new SinalizacaoForm(messages, random);
+    setWindowIcon(quiz_->trafficLightPicture(pictures::TrafficLight::Green));
+    connect(quiz_, &SinalizacaoForm::aboutRequested, this, &CaminelMDI::mnuSobre_Click);
+    connect(quiz_, &SinalizacaoForm::programEndRequested, this, &CaminelMDI::programEndRequested);
+    connect(mdiArea_, &QMdiArea::subWindowActivated, this, &CaminelMDI::updateMenus);
+
+    quizWindow_ = mdiArea_->addSubWindow(quiz_, Qt::FramelessWindowHint);
+    quizWindow_->setSystemMenu(nullptr);
+    quizWindow_->setFixedSize(quiz_->size());
+    quizWindow_->move(0, 0);
+    quizWindow_->show();
+    activateQuiz();
+    updateMenus();
+
+    resize(kClientArea.width(), kClientArea.height() + menuBar()->sizeHint().height());
+}
+
+// Children are destroyed after this body; their last signals must not reach a half-destroyed frame.
+CaminelMDI::~CaminelMDI()
+{
+    mdiArea_->disconnect(this);
+    if (aboutWindow_)
+        aboutWindow_->disconnect(this);
+}
+
+AboutForm* CaminelMDI::about() const
+{
+    return aboutWindow_ ? qobject_cast<AboutForm*>(aboutWindow_->widget()) : nullptr;
+}
+
+void CaminelMDI::updateMenus()
+{
+    QMdiSubWindow* current = mdiArea_->currentSubWindow();
+    const bool quizActive = current && current == quizWindow_;
+    menuBar()->clear();
+    if (quizActive) {
+        for (QMenu* menu : quiz_->menus().menus())
+            menuBar()->addMenu(menu);
+    } else {
+        menuBar()->addMenu(MnuArq_);
+    }
+}
+
+void CaminelMDI::intercalar()
+{
+    const int fase = FaseImagem_.value_or(0);
+    if (fase == 0) {
+        setWindowIcon(quiz_->trafficLightPicture(pictures::TrafficLight::Green));
+        FaseImagem_ = 1;
+    } else if (fase == 1) {
+        setWindowIcon(quiz_->trafficLightPicture(pictures::TrafficLight::Yellow));
+        FaseImagem_ = 2;
+    } else {
+        setWindowIcon(quiz_->trafficLightPicture(pictures::TrafficLight::Red));
+        FaseImagem_ = 0;
+    }
+}
+
+void CaminelMDI::Carro_Anda()
+{
+    if (FaseCarro_ < 0 || FaseCarro_ >= static_cast<std::int16_t>(kCarPlaces.size()))
+        return;
+    PictureBox* car = quiz_->car();
+    car->move(kCarPlaces.at(static_cast<std::size_t>(FaseCarro_)), car->y());
+    FaseCarro_ = static_cast<std::int16_t>((FaseCarro_ + 1) % kCarPlaces.size());
+}
+
+void CaminelMDI::switchQuizOff()
+{
+    quizWindow_->setEnabled(false);
+}
+
+// Never brings back a quiz window that was closed, as when the frame closes its children.
+void CaminelMDI::switchQuizOn()
+{
+    if (closing_ || !quizWindow_ || !quizWindow_->isVisible())
+        return;
+    quizWindow_->setEnabled(true);
+}
+
+void CaminelMDI::activateQuiz()
+{
+    if (quizWindow_ && quizWindow_->isVisible() && quizWindow_->isEnabled())
+        mdiArea_->setActiveSubWindow(quizWindow_);
+}
+
+void CaminelMDI::mnuSobre_Click()
+{
+    switchQuizOff();
+    if (!aboutWindow_) {
+        auto* form = new AboutForm;
+        connect(form, &AboutForm::switchQuizOn, this, &CaminelMDI::switchQuizOn);
+        aboutWindow_ = mdiArea_->addSubWindow(
+            form, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                      Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+        aboutWindow_->setAttribute(Qt::WA_DeleteOnClose);
+        aboutWindow_->setWindowIcon(pictures::flagIcon());
+        aboutWindow_->adjustSize();
+        aboutWindow_->setFixedSize(aboutWindow_->size());
+        aboutWindow_->move(kAboutPlace);
+        connect(aboutWindow_, &QObject::destroyed, this, &CaminelMDI::activateQuiz);
+    }
+    aboutWindow_->show();
+    mdiArea_->setActiveSubWindow(aboutWindow_);
+    about()->focusOk();
+}
+
+void CaminelMDI::MnuSair_Click()
+{
+    if (aboutWindow_)
+        aboutWindow_->close();
+    switchQuizOn();
+}
+
+void CaminelMDI::closeEvent(QCloseEvent* event)
+{
+    mdiArea_->closeAllSubWindows();
+    closing_ = true;
+    QMainWindow::closeEvent(event);
+}
+
+} // namespace rodaluz

@@ -1,0 +1,80 @@
+// The main frame: a window whose client area holds the quiz window and, while it is open, the
+// About window. It owns the two decorative animations (the traffic-light icon and the car) and
+// shows in its menu bar the menus of the active child, or its own "&Arquivo" when that child has
+// none.
+#pragma once
+
+#include <QMainWindow>
+#include <QMdiSubWindow>
+#include <QPointer>
+
+#include <cstdint>
+#include <optional>
+
+class QMdiArea;
+class QTimer;
+
+namespace rodaluz
+{
+
+class AboutForm;
+class MessageService;
+class RandomSource;
+class SinalizacaoForm;
+
+class CaminelMDI : public QMainWindow
+{
+    Q_OBJECT
+public:
+    static constexpr int kIconInterval = 900;
+    static constexpr int kCarInterval = 200;
+
+    CaminelMDI(MessageService& messages, RandomSource& random, QWidget* parent = nullptr);
+    ~CaminelMDI() override;
+
+    [[nodiscard]] SinalizacaoForm* quiz() const { return quiz_; }
+    [[nodiscard]] QMdiSubWindow* quizWindow() const { return quizWindow_; }
+    [[nodiscard]] QMdiArea* mdiArea() const { return mdiArea_; }
+    [[nodiscard]] AboutForm* about() const;
+    [[nodiscard]] QAction* fecharSobreAction() const { return MnuSair_; }
+
+    // The animation steps, run by the timers; tests may also call them directly.
+    void intercalar();
+    void Carro_Anda();
+    // The animation phases; tests set them to values the animations never reach by themselves.
+    [[nodiscard]] std::optional<int> faseImagem() const { return FaseImagem_; }
+    void setFaseImagem(std::optional<int> fase) { FaseImagem_ = fase; }
+    [[nodiscard]] std::int16_t faseCarro() const { return FaseCarro_; }
+    void setFaseCarro(std::int16_t fase) { FaseCarro_ = fase; }
+
+    // "&Sobre" in the quiz window: switches the quiz window off and opens the About window.
+    void mnuSobre_Click();
+    // "&Fechar Sobre": closes the About window and switches the quiz window back on.
+    void MnuSair_Click();
+
+signals:
+    void programEndRequested();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void updateMenus();
+    void switchQuizOn();
+    void switchQuizOff();
+    void activateQuiz();
+
+    QMdiArea* mdiArea_;
+    QMenu* MnuArq_;
+    QAction* MnuSair_;
+    QTimer* Timer1_;
+    QTimer* Timer2_;
+    SinalizacaoForm* quiz_;
+    QPointer<QMdiSubWindow> quizWindow_;
+    QPointer<QMdiSubWindow> aboutWindow_;
+    std::optional<int> FaseImagem_;
+    std::int16_t FaseCarro_ = 0;
+    bool closing_ = false;
+};
+
+} // namespace rodaluz

@@ -1,0 +1,28 @@
+// Shows one picture at its natural size, top-left fixed. It keeps the picture's look while its
+// window is switched off, unlike QLabel, which would grey it out.
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+namespace rodaluz
+{
+
+class PictureBox : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget* parent = nullptr);
+
+    // Shows `picture` and takes its size in logical pixels.
+    void setPicture(const QPixmap& picture);
+    [[nodiscard]] const QPixmap& picture() const { return picture_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap picture_;
+};
+
+} // namespace rodaluz

@@ -1,0 +1,32 @@
+#include "road_scene.h"
+
+#include <QPainter>
+
+namespace rodaluz
+{
+namespace
+{
+
+constexpr QRect kPost{89, 48, 15, 96};   // 15 pixels wide, from y 48 to 144, centred on x 96
+constexpr QRect kGrass{0, 136, 129, 41}; // to the scene's bottom edge
+const QColor kGrassGreen{0, 192, 0};
+const QColor kGrassBorder{64, 64, 64};
+
+} // namespace
+
+RoadScene::RoadScene(QWidget* parent) : QWidget(parent)
+{
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
+}
+
+void RoadScene::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(kPost, palette().color(QPalette::WindowText));
+    painter.setPen(kGrassBorder);
+    painter.setBrush(kGrassGreen);
+    painter.drawRect(kGrass.adjusted(0, 0, -1, -1));
+}
+
+} // namespace rodaluz

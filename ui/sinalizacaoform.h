@@ -1,0 +1,75 @@
+// The quiz window: the question prompt, the four answer rows, the road scene with the asked sign
+// and the grade report panel. It shows what the quiz engine tells it and forwards clicks and menu
+// commands to the engine; it counts nothing and draws nothing at random.
+#pragma once
+
+#include "pictures.h"
+#include "quiz_engine.h"
+#include "quiz_menus.h"
+
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class QLabel;
+
+namespace Ui
+{
+class SinalizacaoForm;
+}
+
+namespace rodaluz
+{
+
+class AnswerLetter;
+class MessageService;
+class NumberText;
+class PictureBox;
+class RandomSource;
+
+class SinalizacaoForm : public QWidget, public QuizView
+{
+    Q_OBJECT
+public:
+    SinalizacaoForm(MessageService& messages, RandomSource& random, QWidget* parent = nullptr);
+    ~SinalizacaoForm() override;
+
+    [[nodiscard]] const QuizEngine& engine() const { return *engine_; }
+    [[nodiscard]] const QuizMenus& menus() const { return menus_; }
+    // The traffic-light pictures the frame's icon cycles through.
+    [[nodiscard]] QIcon trafficLightPicture(pictures::TrafficLight lit) const;
+    [[nodiscard]] PictureBox* car() const;
+
+    // QuizView
+    void showSignPicture(int catalogueIndex) override;
+    void setAnswerText(int row, const std::string& text) override;
+    [[nodiscard]] std::string letterCaption(int row) const override;
+    void showMessage(const std::string& text) override;
+    void setMenuEnabled(QuizMenu item, bool enabled) override;
+    void setReportText(ReportLabel label, const std::string& text) override;
+    void setReportVisible(bool visible) override;
+    void endProgram() override;
+
+signals:
+    // "&Sobre" was chosen.
+    void aboutRequested();
+    // "&Sair" was chosen: the program ends at once.
+    void programEndRequested();
+
+private:
+    void connectCommands();
+    void keepLookWhenSwitchedOff();
+    [[nodiscard]] QLabel* reportLabel(ReportLabel label) const;
+
+    std::unique_ptr<Ui::SinalizacaoForm> ui_;
+    MessageService& messages_;
+    std::unique_ptr<NumberText> numbers_;
+    QuizMenus menus_;
+    std::array<AnswerLetter*, 4> letters_{};
+    std::array<QLabel*, 4> answers_{};
+    mutable std::array<QIcon, 3> trafficLights_;
+    std::unique_ptr<QuizEngine> engine_;
+};
+
+} // namespace rodaluz
