@@ -123,14 +123,14 @@ void CaminelMDI::switchQuizOff()
 // Never brings back a quiz window that was closed, as when the frame closes its children.
 void CaminelMDI::switchQuizOn()
 {
-    if (closing_ || !quizWindow_ || !quizWindow_->isVisible())
+    if (closing_ || !quizWindow_ || quizWindow_->isHidden())
         return;
     quizWindow_->setEnabled(true);
 }
 
 void CaminelMDI::activateQuiz()
 {
-    if (quizWindow_ && quizWindow_->isVisible() && quizWindow_->isEnabled())
+    if (quizWindow_ && !quizWindow_->isHidden() && quizWindow_->isEnabled())
         mdiArea_->setActiveSubWindow(quizWindow_);
 }
 

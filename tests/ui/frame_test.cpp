@@ -1,0 +1,231 @@
+#include "aboutform.h"
+#include "picture_box.h"
+#include "pictures.h"
+#include "window_test_support.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QSignalSpy>
+
+using rodaluz::pictures::TrafficLight;
+using rodaluz::testing::Program;
+
+class FrameTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void iconCyclesThroughTheTrafficLight();
+    void iconPhaseOutsideTheTableShowsRedThenStartsOver();
+    void carDrivesThroughSixPlacesAndWraps();
+    void carPhaseOutsideTheTableLeavesTheCar_data();
+    void carPhaseOutsideTheTableLeavesTheCar();
+    void realTimersDriveBothAnimations();
+    void aboutSwitchesTheQuizOffAndEachCloseGivesItBack_data();
+    void aboutSwitchesTheQuizOffAndEachCloseGivesItBack();
+    void aboutKeepsAnOpenReportAndIgnoresEscape();
+    void fecharSobreWithoutAboutChangesNothing();
+    void closingTheFrameWithAboutOpenEndsCleanly();
+
+private:
+    [[nodiscard]] qint64 iconKey(TrafficLight lit) const
+    {
+        return program->quiz()->trafficLightPicture(lit).cacheKey();
+    }
+    [[nodiscard]] int carLeft() const { return program->quiz()->car()->x(); }
+    void openAbout();
+
+    std::unique_ptr<Program> program;
+};
+
+void FrameTest::init()
+{
+    program = std::make_unique<Program>();
+    QVERIFY(program->show());
+}
+
+void FrameTest::cleanup()
+{
+    program.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+}
+
+void FrameTest::iconCyclesThroughTheTrafficLight()
+{
+    rodaluz::CaminelMDI& frame = *program->frame;
+    QCOMPARE(frame.windowIcon().cacheKey(), iconKey(TrafficLight::Green));
+    QVERIFY(!frame.faseImagem().has_value());
+    const TrafficLight expected[] = {TrafficLight::Green, TrafficLight::Yellow, TrafficLight::Red,
+                                     TrafficLight::Green, TrafficLight::Yellow};
+    for (TrafficLight lit : expected) {
+        frame.intercalar();
+        QCOMPARE(frame.windowIcon().cacheKey(), iconKey(lit));
+    }
+    // The pictures really differ: the lit lamp moves.
+    const QImage green =
+        program->quiz()->trafficLightPicture(TrafficLight::Green).pixmap(32).toImage();
+    const QImage red = program->quiz()->trafficLightPicture(TrafficLight::Red).pixmap(32).toImage();
+    QVERIFY(green != red);
+}
+
+void FrameTest::iconPhaseOutsideTheTableShowsRedThenStartsOver()
+{
+    program->frame->setFaseImagem(7);
+    program->frame->intercalar();
+    QCOMPARE(program->frame->windowIcon().cacheKey(), iconKey(TrafficLight::Red));
+    QCOMPARE(program->frame->faseImagem(), std::optional<int>(0));
+}
+
+void FrameTest::carDrivesThroughSixPlacesAndWraps()
+{
+    QCOMPARE(carLeft(), 112);
+    const int y = program->quiz()->car()->y();
+    for (int left : {-64, -48, -8, 16, 40, 64, -64}) {
+        program->frame->Carro_Anda();
+        QCOMPARE(carLeft(), left);
+        QCOMPARE(program->quiz()->car()->y(), y);
+        QCOMPARE(program->quiz()->car()->size(), QSize(81, 25));
+    }
+    QCOMPARE(program->frame->faseCarro(), std::int16_t{1});
+}
+
+void FrameTest::carPhaseOutsideTheTableLeavesTheCar_data()
+{
+    QTest::addColumn<int>("fase");
+    QTest::newRow("-1") << -1;
+    QTest::newRow("6") << 6;
+}
+
+void FrameTest::carPhaseOutsideTheTableLeavesTheCar()
+{
+    QFETCH(int, fase);
+    program->frame->Carro_Anda();
+    const int left = carLeft();
+    program->frame->setFaseCarro(static_cast<std::int16_t>(fase));
+    for (int tick = 0; tick < 3; ++tick) {
+        program->frame->Carro_Anda();
+        QCOMPARE(carLeft(), left);
+        QCOMPARE(program->frame->faseCarro(), static_cast<std::int16_t>(fase));
+    }
+}
+
+void FrameTest::realTimersDriveBothAnimations()
+{
+    openAbout();
+    QTRY_COMPARE_WITH_TIMEOUT(carLeft(), 64, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(program->frame->windowIcon().cacheKey(), iconKey(TrafficLight::Red),
+                              5000);
+}
+
+void FrameTest::openAbout()
+{
+    program->menus().mnuSobre->trigger();
+    QVERIFY(program->frame->about());
+}
+
+void FrameTest::aboutSwitchesTheQuizOffAndEachCloseGivesItBack_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::newRow("Ok") << "ok";
+    QTest::newRow("close button") << "close";
+    QTest::newRow("Fechar Sobre") << "menu";
+    QTest::newRow("Ctrl+X") << "shortcut";
+}
+
+void FrameTest::aboutSwitchesTheQuizOffAndEachCloseGivesItBack()
+{
+    QFETCH(QString, route);
+    program->clickQuizAt(program->letterPoint(program->wrongRow()));
+    const QStringList answers = program->answers();
+    const std::string letter = program->state().LetraCerta;
+
+    for (int opening = 0; opening < 2; ++opening) {
+        openAbout();
+        rodaluz::AboutForm* about = program->frame->about();
+        QMdiSubWindow* aboutWindow = program->frame->mdiArea()->activeSubWindow();
+        QCOMPARE(aboutWindow->widget(), about);
+        QCOMPARE(aboutWindow->windowTitle(), QStringLiteral("Sobre Rodaluz"));
+        QCOMPARE(about->size(), QSize(382, 167));
+        auto* ok = about->findChild<QPushButton*>(QStringLiteral("CmdSair"));
+        QCOMPARE(QApplication::focusWidget(), ok);
+        QVERIFY(!ok->isDefault());
+        QCOMPARE(ok->toolTip(), QStringLiteral("Obrigado !!!"));
+        QVERIFY(!program->frame->quizWindow()->isEnabled());
+        QCOMPARE(program->menuBarTitles(), QStringList({"&Arquivo"}));
+        QCOMPARE(program->frame->menuBar()->actions().first()->menu()->actions().first()->text(),
+                 QStringLiteral("&Fechar Sobre"));
+
+        program->clickQuizAt(program->letterPoint(program->rightRow()));
+        QTest::keyClick(program->frame.get(), Qt::Key_B, Qt::ControlModifier);
+        program->frame->mdiArea()->setActiveSubWindow(program->frame->quizWindow());
+        QCOMPARE(program->messages.shown.size(), 1);
+        QCOMPARE(program->state().Modo, std::string("Sinalização"));
+
+        if (route == "ok")
+            QTest::mouseClick(ok, Qt::LeftButton);
+        else if (route == "close")
+            aboutWindow->close();
+        else if (route == "menu")
+            program->frame->fecharSobreAction()->trigger();
+        else
+            QTest::keyClick(program->frame.get(), Qt::Key_X, Qt::ControlModifier);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        QVERIFY(!program->frame->about());
+        QVERIFY(program->frame->quizWindow()->isEnabled());
+        QCOMPARE(program->frame->mdiArea()->activeSubWindow(), program->frame->quizWindow());
+        QCOMPARE(program->menuBarTitles(), QStringList({"&Arquivo", "A&juda"}));
+        QCOMPARE(program->answers(), answers);
+        QCOMPARE(program->state().LetraCerta, letter);
+        QCOMPARE(program->state().TotalErroS, 1);
+    }
+    program->clickQuizAt(program->letterPoint(program->rightRow()));
+    QCOMPARE(program->messages.shown.last(), QStringLiteral("( 1 ) Resposta certa"));
+}
+
+void FrameTest::aboutKeepsAnOpenReportAndIgnoresEscape()
+{
+    program->clickQuizAt(program->letterPoint(program->rightRow()));
+    program->menus().MnuAdvertencia->trigger();
+    program->clickQuizAt(program->letterPoint(program->wrongRow()));
+    program->menus().MnuNotas->trigger();
+    QWidget* report = program->element(QStringLiteral("Frame1"));
+    QVERIFY(report->isVisible());
+
+    openAbout();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(program->frame->about());
+    program->frame->MnuSair_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(report->isVisible());
+    QCOMPARE(program->element<QLabel>(QStringLiteral("FinalS"))->text(), QStringLiteral("10"));
+}
+
+void FrameTest::fecharSobreWithoutAboutChangesNothing()
+{
+    const QStringList answers = program->answers();
+    program->frame->MnuSair_Click();
+    QVERIFY(program->frame->quizWindow()->isEnabled());
+    QCOMPARE(program->answers(), answers);
+    QCOMPARE(program->menuBarTitles(), QStringList({"&Arquivo", "A&juda"}));
+}
+
+void FrameTest::closingTheFrameWithAboutOpenEndsCleanly()
+{
+    openAbout();
+    QPointer<QMdiSubWindow> quizWindow = program->frame->quizWindow();
+    QVERIFY(program->frame->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!program->frame->isVisible());
+    QVERIFY(!program->frame->about());
+    QVERIFY(quizWindow.isNull() || quizWindow->isHidden());
+    QVERIFY(quizWindow.isNull() || !quizWindow->isVisible());
+}
+
+QTEST_MAIN(FrameTest)
+#include "frame_test.moc"

@@ -1,0 +1,313 @@
+#include "picture_box.h"
+#include "pictures.h"
+#include "window_test_support.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QGroupBox>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+
+using rodaluz::testing::Program;
+using rodaluz::testing::signName;
+
+class QuizWindowTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void startsWithTheFirstQuestionFilledIn();
+    void menusHaveTheirCaptionsShortcutsAndStates();
+    void clickOnLetterOrAnswerTextIsTheSameAnswer();
+    void answerMessages_data();
+    void answerMessages();
+    void shortcutsFollowTheirItemsState();
+    void helpDoesNothingAndSairEndsTheProgram();
+    void reportCoversTheQuizAndClosingItResets();
+    void reportUsesTheLocalesDecimalSeparator();
+    void shownPictureIsTheAskedSignAtNaturalSize();
+    void answerRowsAreAccessibleButtons();
+    void realMessageBoxHasCaptionTextAndOkOnly();
+
+private:
+    std::unique_ptr<Program> program;
+};
+
+void QuizWindowTest::init()
+{
+    program = std::make_unique<Program>();
+    QVERIFY(program->show());
+}
+
+void QuizWindowTest::cleanup()
+{
+    program.reset();
+    QLocale::setDefault(QLocale::c());
+    for (QWidget* w : QApplication::topLevelWidgets())
+        QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+}
+
+void QuizWindowTest::startsWithTheFirstQuestionFilledIn()
+{
+    QCOMPARE(program->frame->windowTitle(), QStringLiteral("Lumivia"));
+    QCOMPARE(
+        program->frame->windowIcon().cacheKey(),
+        program->quiz()->trafficLightPicture(rodaluz::pictures::TrafficLight::Green).cacheKey());
+    QCOMPARE(program->frame->mdiArea()->activeSubWindow(), program->frame->quizWindow());
+    QCOMPARE(program->quiz()->objectName(), QStringLiteral("SinalizaçãoForm"));
+    QCOMPARE(program->quiz()->size(), QSize(516, 286));
+    QCOMPARE(program->frame->centralWidget()->size(), QSize(532, 323));
+    QCOMPARE(program->menuBarTitles(), QStringList({"&Arquivo", "A&juda"}));
+
+    const QStringList answers = program->answers();
+    QCOMPARE(QSet<QString>(answers.begin(), answers.end()).size(), 4);
+    const int asked = static_cast<int>(program->state().Questao);
+    QVERIFY(asked >= 1 && asked <= 35);
+    QCOMPARE(answers.at(program->rightRow()), signName(asked));
+    for (int row = 0; row < 4; ++row)
+        QCOMPARE(program->letter(row)->text(), QStringLiteral("( %1 )").arg(QChar('A' + row)));
+    QVERIFY(!program->element(QStringLiteral("Frame1"))->isVisible());
+}
+
+void QuizWindowTest::menusHaveTheirCaptionsShortcutsAndStates()
+{
+    const auto& menus = program->menus();
+    const auto describe = [](QMenu* menu) {
+        QStringList items;
+        for (QAction* a : menu->actions())
+            items.append(a->isSeparator()
+                             ? QStringLiteral("-")
+                             : a->text() + QLatin1Char('|') + a->shortcut().toString() +
+                                   QLatin1Char('|') + (a->isEnabled() ? "on" : "off"));
+        return items;
+    };
+    QCOMPARE(describe(menus.MnuArq),
+             QStringList({"&Novo Exercício||on", "&Exercícios com...||on", "-",
+                          "Sua &Nota|Ctrl+G|off", "-", "&Sair|Ctrl+Q|on"}));
+    QCOMPARE(describe(menus.mnuExercicio),
+             QStringList({"Placas de &Advertência|Ctrl+B|on", "Placa de &Sinalização|Ctrl+S|off"}));
+    QCOMPARE(describe(menus.MnuAjuda), QStringList({"Como &Jogar||on", "-", "&Sobre||on"}));
+}
+
+void QuizWindowTest::clickOnLetterOrAnswerTextIsTheSameAnswer()
+{
+    const int wrong = program->wrongRow();
+    const QStringList before = program->answers();
+    program->clickQuizAt(program->letterPoint(wrong));
+    program->clickQuizAt(program->answerTextPoint(wrong));
+    QCOMPARE(program->messages.shown,
+             QStringList({"( 1 ) Resposta Errada", "( 2 ) Resposta Errada"}));
+    QCOMPARE(program->answers(), before);
+
+    const int right = program->rightRow();
+    program->clickQuizAt(program->answerTextPoint(right));
+    QCOMPARE(program->messages.shown.last(), QStringLiteral("( 1 ) Resposta certa"));
+    QCOMPARE(program->state().TotalAcertoS, 1);
+}
+
+void QuizWindowTest::answerMessages_data()
+{
+    QTest::addColumn<bool>("warning");
+    QTest::addColumn<bool>("right");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("regulation right") << false << true << "( 1 ) Resposta certa";
+    QTest::newRow("regulation wrong") << false << false << "( 1 ) Resposta Errada";
+    QTest::newRow("warning right") << true << true << "( 1 ) Resposta certa";
+    QTest::newRow("warning wrong") << true << false << "( 1 ) Resposta Errada";
+}
+
+void QuizWindowTest::answerMessages()
+{
+    QFETCH(bool, warning);
+    QFETCH(bool, right);
+    QFETCH(QString, message);
+    if (warning)
+        program->menus().MnuAdvertencia->trigger();
+    program->clickQuizAt(program->letterPoint(right ? program->rightRow() : program->wrongRow()));
+    QCOMPARE(program->messages.shown, QStringList({message}));
+    const int asked = static_cast<int>(program->state().Questao);
+    QCOMPARE(asked > 35, warning);
+    QCOMPARE(program->answers().at(program->rightRow()), signName(asked));
+}
+
+void QuizWindowTest::shortcutsFollowTheirItemsState()
+{
+    QWidget* frame = program->frame.get();
+    QSignalSpy fecharSobre(program->frame->fecharSobreAction(), &QAction::triggered);
+    QTest::keyClick(frame, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(fecharSobre.count(), 0);
+
+    QTest::keyClick(frame, Qt::Key_G, Qt::ControlModifier);
+    QVERIFY(!program->element(QStringLiteral("Frame1"))->isVisible());
+    QTest::keyClick(frame, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(program->state().Modo, std::string("Sinalização"));
+
+    QTest::keyClick(frame, Qt::Key_B, Qt::ControlModifier);
+    QCOMPARE(program->state().Modo, std::string("Advertência"));
+    QVERIFY(program->state().Questao >= 36);
+    QVERIFY(!program->menus().MnuAdvertencia->isEnabled());
+    QVERIFY(program->menus().MNuSinalizacao->isEnabled());
+    program->clickQuizAt(program->letterPoint(program->wrongRow()));
+    QTest::keyClick(frame, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(program->state().Modo, std::string("Sinalização"));
+    program->clickQuizAt(program->letterPoint(program->rightRow()));
+    QVERIFY(program->menus().MnuNotas->isEnabled());
+    QTest::keyClick(frame, Qt::Key_G, Qt::ControlModifier);
+    QVERIFY(program->element(QStringLiteral("Frame1"))->isVisible());
+}
+
+void QuizWindowTest::helpDoesNothingAndSairEndsTheProgram()
+{
+    const QStringList before = program->answers();
+    program->menus().MnuHelp->trigger();
+    QCOMPARE(program->answers(), before);
+    QVERIFY(program->messages.shown.isEmpty());
+    QVERIFY(!program->frame->about());
+
+    QSignalSpy end(program->frame.get(), &rodaluz::CaminelMDI::programEndRequested);
+    QTest::keyClick(program->frame.get(), Qt::Key_Q, Qt::ControlModifier);
+    QCOMPARE(end.count(), 1);
+}
+
+void QuizWindowTest::reportCoversTheQuizAndClosingItResets()
+{
+    program->clickQuizAt(program->letterPoint(program->rightRow()));
+    program->menus().MnuAdvertencia->trigger();
+    program->clickQuizAt(program->letterPoint(program->wrongRow()));
+    program->clickQuizAt(program->letterPoint(program->rightRow()));
+    program->menus().MnuNotas->trigger();
+
+    auto* frame1 = program->element<QGroupBox>(QStringLiteral("Frame1"));
+    QVERIFY(frame1->isVisible());
+    QCOMPARE(frame1->title(), QStringLiteral("Notas"));
+    const auto figure = [this](const char* name) {
+        return program->element<QLabel>(QString::fromLatin1(name))->text();
+    };
+    QCOMPARE(figure("AcertoS"), QStringLiteral("1"));
+    QCOMPARE(figure("ErroS"), QStringLiteral("0"));
+    QCOMPARE(figure("FinalS"), QStringLiteral("10"));
+    QCOMPARE(figure("AcertoA"), QStringLiteral("1"));
+    QCOMPARE(figure("ErroA"), QStringLiteral("1"));
+    QCOMPARE(figure("FinalA"), QStringLiteral("5"));
+
+    const qsizetype shown = program->messages.shown.size();
+    for (int row = 0; row < 4; ++row) {
+        program->clickQuizAt(program->letterPoint(row));
+        program->clickQuizAt(program->answerTextPoint(row));
+    }
+    QCOMPARE(program->messages.shown.size(), shown);
+
+    QTest::mouseClick(program->element<QPushButton>(QStringLiteral("CmdFecharFrame")),
+                      Qt::LeftButton);
+    QVERIFY(!frame1->isVisible());
+    QCOMPARE(program->state().TotalAcertoS + program->state().TotalAcertoA, 0);
+    QCOMPARE(program->state().TotalErroA, 0.0);
+    QCOMPARE(program->state().Modo, std::string("Sinalização"));
+    QVERIFY(!program->menus().MnuNotas->isEnabled());
+    QCOMPARE(figure("FinalA"), QStringLiteral("5"));
+}
+
+void QuizWindowTest::reportUsesTheLocalesDecimalSeparator()
+{
+    program.reset();
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    program = std::make_unique<Program>();
+    QVERIFY(program->show());
+    for (bool warning : {false, true}) {
+        if (warning)
+            program->menus().MnuAdvertencia->trigger();
+        program->clickQuizAt(program->letterPoint(program->rightRow()));
+        program->clickQuizAt(program->letterPoint(program->rightRow()));
+        program->clickQuizAt(program->letterPoint(program->wrongRow()));
+    }
+    program->menus().MnuNotas->trigger();
+    QCOMPARE(program->element<QLabel>(QStringLiteral("FinalS"))->text(),
+             QStringLiteral("6,666667"));
+    QCOMPARE(program->element<QLabel>(QStringLiteral("FinalA"))->text(),
+             QStringLiteral("6,66666666666667"));
+}
+
+void QuizWindowTest::shownPictureIsTheAskedSignAtNaturalSize()
+{
+    auto* image = program->element<rodaluz::PictureBox>(QStringLiteral("Image_Question"));
+    for (int question = 0; question < 20; ++question) {
+        const int asked = static_cast<int>(program->state().Questao);
+        const QString path = rodaluz::pictures::signPath(asked);
+        QCOMPARE(image->size(), rodaluz::pictures::naturalSize(path));
+        QCOMPARE(image->pos(), QPoint(72, 40));
+        QCOMPARE(image->picture().devicePixelRatio(), program->quiz()->devicePixelRatioF());
+        QCOMPARE(image->picture().toImage(),
+                 rodaluz::pictures::render(path, program->quiz()->devicePixelRatioF()).toImage());
+        if (qgetenv("QT_SCALE_FACTOR") == "2")
+            QCOMPARE(image->picture().devicePixelRatio(), 2.0);
+        if (question == 10)
+            program->menus().MnuAdvertencia->trigger();
+        else
+            program->clickQuizAt(program->letterPoint(program->rightRow()));
+    }
+}
+
+void QuizWindowTest::answerRowsAreAccessibleButtons()
+{
+    const QString asked = signName(static_cast<int>(program->state().Questao));
+    for (int row = 0; row < 4; ++row) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(program->letter(row));
+        QVERIFY(iface);
+        QCOMPARE(iface->role(), QAccessible::Button);
+        QCOMPARE(iface->text(QAccessible::Name),
+                 QStringLiteral("( %1 ) ").arg(QChar('A' + row)) + program->answer(row)->text());
+        QVERIFY(iface->actionInterface());
+        QVERIFY(iface->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::pressAction()));
+    }
+    QAccessibleInterface* picture =
+        QAccessible::queryAccessibleInterface(program->element(QStringLiteral("Image_Question")));
+    QVERIFY(picture);
+    QVERIFY(!picture->text(QAccessible::Name).contains(asked));
+    QVERIFY(!picture->text(QAccessible::Description).contains(asked));
+
+    QAccessibleInterface* wrong =
+        QAccessible::queryAccessibleInterface(program->letter(program->wrongRow()));
+    wrong->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(program->messages.shown, QStringList({"( 1 ) Resposta Errada"}));
+
+    const int rightRow = program->rightRow();
+    QAccessibleInterface* right = QAccessible::queryAccessibleInterface(program->letter(rightRow));
+    right->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(program->messages.shown.last(), QStringLiteral("( 1 ) Resposta certa"));
+    QCOMPARE(right->text(QAccessible::Name), QStringLiteral("( %1 ) ").arg(QChar('A' + rightRow)) +
+                                                 program->answer(rightRow)->text());
+}
+
+void QuizWindowTest::realMessageBoxHasCaptionTextAndOkOnly()
+{
+    QString caption;
+    QString text;
+    QStringList buttons;
+    QMessageBox::Icon icon = QMessageBox::Warning;
+    QTimer::singleShot(0, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        caption = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        for (QAbstractButton* b : box->buttons())
+            buttons.append(box->standardButton(b) == QMessageBox::Ok ? "Ok" : b->text());
+        box->accept();
+    });
+    rodaluz::MessageBoxService().show(program->quiz(), QStringLiteral("( 1 ) Resposta certa"));
+    QCOMPARE(caption, QStringLiteral("CAMINEL"));
+    QCOMPARE(text, QStringLiteral("( 1 ) Resposta certa"));
+    QCOMPARE(buttons, QStringList({"Ok"}));
+    QCOMPARE(icon, QMessageBox::NoIcon);
+}
+
+QTEST_MAIN(QuizWindowTest)
+#include "quiz_window_test.moc"
