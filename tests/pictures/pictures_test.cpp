@@ -1,19 +1,688 @@
+// Checks the embedded pictures: that every catalogue entry and program picture loads and renders
+// at its natural size and at twice that, that the natural sizes follow assets/README.md, and that
+// the drawings have the right shape and colours where it matters (discs with a red rim, bars that
+// run "\", diamonds standing on a corner with a yellow field, lamps lit in the right place).
 #include "pictures.h"
+#include "sign_catalogue.h"
 
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QSet>
+#include <QSvgRenderer>
 #include <QTest>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+
+namespace pic = rodaluz::pictures;
+using rodaluz::Category;
+using rodaluz::SignCatalogue;
+
+namespace
+{
+
+// The probes look at pictures rendered for a high-density screen, where edges are sharper.
+constexpr int kRatio = 2;
+
+// ---- Colour classes (straight, not premultiplied, alpha) ----------------------------------------
+
+bool isTransparent(const QColor& c)
+{
+    return c.alpha() <= 8;
+}
+
+bool isOpaque(const QColor& c)
+{
+    return c.alpha() >= 240;
+}
+
+// A saturated red such as the rims and bars (#CC0000).
+bool isRed(const QColor& c)
+{
+    return isOpaque(c) && c.red() >= 0xB0 && c.green() < 0x50 && c.blue() < 0x50;
+}
+
+// Warning yellow, from amber (#F9AC00) to gold (#FFD700).
+bool isYellow(const QColor& c)
+{
+    return isOpaque(c) && c.red() >= 0xE0 && c.green() >= 0xA8 && c.green() <= 0xE8 &&
+           c.blue() < 0x60;
+}
+
+// Road-works orange (#EF7C23).
+bool isOrange(const QColor& c)
+{
+    return isOpaque(c) && c.red() >= 0xD8 && c.green() >= 0x60 && c.green() < 0xA0 &&
+           c.blue() < 0x60;
+}
+
+bool isBlack(const QColor& c)
+{
+    return isOpaque(c) && std::max({c.red(), c.green(), c.blue()}) < 0x40;
+}
+
+bool isWhite(const QColor& c)
+{
+    return isOpaque(c) && std::min({c.red(), c.green(), c.blue()}) >= 0xE8;
+}
+
+// Traffic-light lamps: a lit lamp is bright in its own hue, an unlit one is dark.
+bool isLitRed(const QColor& c)
+{
+    return isOpaque(c) && c.red() >= 0xC0 && c.green() <= c.red() - 0x60 &&
+           c.blue() <= c.red() - 0x60;
+}
+
+bool isLitYellow(const QColor& c)
+{
+    return isOpaque(c) && c.red() >= 0xC0 && c.green() >= 0xB0 && c.blue() <= 0x90;
+}
+
+bool isLitGreen(const QColor& c)
+{
+    return isOpaque(c) && c.green() >= 0xC0 && c.red() <= c.green() - 0x40 &&
+           c.blue() <= c.green() - 0x40;
+}
+
+bool isDark(const QColor& c)
+{
+    return isOpaque(c) && std::max({c.red(), c.green(), c.blue()}) <= 0x70;
+}
+
+// ---- Rendering and probing ----------------------------------------------------------------------
+
+// A picture rendered through the program's loader, read back as straight-alpha pixels.
+struct Rendered {
+    QImage image;
+
+    [[nodiscard]] QColor at(int x, int y) const { return image.pixelColor(x, y); }
+    [[nodiscard]] QColor at(QPoint p) const { return image.pixelColor(p); }
+    // A point given as fractions of the image's width and height.
+    [[nodiscard]] QColor atFraction(qreal fx, qreal fy) const
+    {
+        return at(std::clamp(int(fx * image.width()), 0, image.width() - 1),
+                  std::clamp(int(fy * image.height()), 0, image.height() - 1));
+    }
+};
+
+Rendered renderAt(const QString& path, qreal ratio)
+{
+    return {pic::render(path, ratio).toImage().convertToFormat(QImage::Format_ARGB32)};
+}
+
+// The smallest rectangle holding every pixel that is at least half covered.
+QRect opaqueBounds(const QImage& image)
+{
+    int left = image.width(), top = image.height(), right = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y).alpha() >= 128) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// Mean coverage: 0 for a fully transparent image, 1 for a fully opaque one.
+double coverage(const QImage& image)
+{
+    double sum = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            sum += image.pixelColor(x, y).alpha();
+    return sum / (255.0 * image.width() * image.height());
+}
+
+QPoint inBox(const QRect& box, qreal fx, qreal fy)
+{
+    return {box.left() + int(fx * box.width()), box.top() + int(fy * box.height())};
+}
+
+QString describe(const QColor& c)
+{
+    return c.name(QColor::HexArgb);
+}
+
+// Runs `test` on the pixel at `p` and fails with the place, its meaning and the colour found.
+#define EXPECT_PIXEL(rendered, p, test, what)                                                      \
+    do {                                                                                           \
+        const QPoint at_ = (p);                                                                    \
+        const QColor colour_ = (rendered).at(at_);                                                 \
+        QVERIFY2(test(colour_), qPrintable(QStringLiteral("%1 at (%2, %3) of %4x%5: found %6")     \
+                                               .arg(QStringLiteral(what))                          \
+                                               .arg(at_.x())                                       \
+                                               .arg(at_.y())                                       \
+                                               .arg((rendered).image.width())                      \
+                                               .arg((rendered).image.height())                     \
+                                               .arg(describe(colour_))));                          \
+    } while (false)
+
+// The four corner pixels and the points a tenth of the way in along each corner's diagonal.
+void expectTransparentCorners(const Rendered& r)
+{
+    const int w = r.image.width(), h = r.image.height();
+    const int dx = w / 10, dy = h / 10;
+    for (const QPoint p :
+         {QPoint(0, 0), QPoint(w - 1, 0), QPoint(0, h - 1), QPoint(w - 1, h - 1), QPoint(dx, dy),
+          QPoint(w - 1 - dx, dy), QPoint(dx, h - 1 - dy), QPoint(w - 1 - dx, h - 1 - dy)})
+        EXPECT_PIXEL(r, p, isTransparent, "corner of the bounding box");
+}
+
+// ---- The catalogue's layout of pictures ---------------------------------------------------------
+
+bool isRegulation(int index)
+{
+    return SignCatalogue::category(index) == Category::Regulation;
+}
+
+bool isDisc(int index)
+{
+    return isRegulation(index) && index != 17 && index != 18;
+}
+
+// The natural sizes of assets/README.md, by ranges of entries.
+struct SizeRange {
+    int first;
+    int last;
+    QSize size;
+};
+constexpr std::array kSignSizes = {
+    SizeRange{1, 3, {39, 40}},   SizeRange{4, 4, {35, 35}},   SizeRange{5, 13, {39, 40}},
+    SizeRange{14, 14, {50, 50}}, SizeRange{15, 16, {39, 40}}, SizeRange{17, 17, {44, 40}},
+    SizeRange{18, 18, {42, 42}}, SizeRange{19, 23, {44, 44}}, SizeRange{24, 24, {50, 50}},
+    SizeRange{25, 35, {45, 45}}, SizeRange{36, 50, {39, 40}}, SizeRange{51, 59, {48, 48}},
+    SizeRange{60, 64, {45, 45}}, SizeRange{65, 71, {50, 50}}, SizeRange{72, 72, {66, 60}},
+    SizeRange{73, 73, {50, 50}}, SizeRange{74, 80, {48, 48}}, SizeRange{81, 84, {52, 52}},
+    SizeRange{85, 85, {66, 60}}, SizeRange{86, 86, {52, 52}},
+};
+
+QSize listedSignSize(int index)
+{
+    for (const SizeRange& r : kSignSizes)
+        if (index >= r.first && index <= r.last)
+            return r.size;
+    return {};
+}
+
+struct ProgramPicture {
+    const char* name;
+    QSize size;
+};
+constexpr std::array kProgramPictures = {
+    ProgramPicture{"trafficlight-green", {32, 32}},
+    ProgramPicture{"trafficlight-yellow", {32, 32}},
+    ProgramPicture{"trafficlight-red", {32, 32}},
+    ProgramPicture{"trafficlight-green-16", {16, 16}},
+    ProgramPicture{"trafficlight-yellow-16", {16, 16}},
+    ProgramPicture{"trafficlight-red-16", {16, 16}},
+    ProgramPicture{"app-icon", {32, 32}},
+    ProgramPicture{"app-icon-16", {16, 16}},
+    ProgramPicture{"car", {81, 25}},
+    ProgramPicture{"pontuacao", {85, 58}},
+    ProgramPicture{"banner", {368, 156}},
+    ProgramPicture{"flag", {32, 32}},
+    ProgramPicture{"flag-16", {16, 16}},
+};
+
+QString signTag(int index)
+{
+    return QStringLiteral("sign %1").arg(index, 2, 10, QLatin1Char('0'));
+}
+
+void addSignRows(const std::function<bool(int)>& keep)
+{
+    QTest::addColumn<int>("index");
+    for (int i = SignCatalogue::kFirst; i <= SignCatalogue::kLast; ++i)
+        if (keep(i))
+            QTest::newRow(qPrintable(signTag(i))) << i;
+}
+
+// Lamps: which are lit, top (red) to bottom (green).
+struct Lamps {
+    bool red;
+    bool yellow;
+    bool green;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Lamps)
 
 class PicturesTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void everySignLoads();
+    // Resources: every entry has a file, every file belongs to an entry.
+    void signPathFollowsPictureKey_data();
+    void signPathFollowsPictureKey();
+    void everySignFileBelongsToAnEntry();
+    void sharedAndDistinctPictures();
+
+    // Loading and rendering at natural size and at device pixel ratio 2.
+    void rendersAtNaturalSizeAndDoubleDensity_data();
+    void rendersAtNaturalSizeAndDoubleDensity();
+
+    // Natural sizes.
+    void signNaturalSize_data();
+    void signNaturalSize();
+    void signSizeWithinCategoryRange_data();
+    void signSizeWithinCategoryRange();
+    void smallestSizeIsSharedByFourteenRegulationAndFifteenWarningSigns();
+    void programPictureNaturalSize_data();
+    void programPictureNaturalSize();
+    void everyProgramPictureIsListed();
+
+    // Shapes and colours.
+    void regulationDiscHasRedRimAndTransparentCorners_data();
+    void regulationDiscHasRedRimAndTransparentCorners();
+    void prohibitionBarRunsFromTopLeftToBottomRight_data();
+    void prohibitionBarRunsFromTopLeftToBottomRight();
+    void stopSignIsRedOctagonWithWhiteLetters();
+    void giveWaySignIsTriangleStandingOnItsVertex();
+    void warningSignIsDiamondWithBlackRimAndColouredField_data();
+    void warningSignIsDiamondWithBlackRimAndColouredField();
+
+    // Traffic lights and icons.
+    void trafficLightLamps_data();
+    void trafficLightLamps();
+    void iconsOfferBothSizes();
 };
 
-void PicturesTest::everySignLoads()
+// ---- Resources ----------------------------------------------------------------------------------
+
+void PicturesTest::signPathFollowsPictureKey_data()
 {
-    for (int i = 1; i <= 86; ++i)
-        QVERIFY2(!rodaluz::pictures::render(rodaluz::pictures::signPath(i), 1.0).isNull(),
-                 qPrintable(QString::number(i)));
+    addSignRows([](int) { return true; });
+}
+
+void PicturesTest::signPathFollowsPictureKey()
+{
+    QFETCH(int, index);
+    const int fileIndex = index == 85 ? 72 : index;
+    const QString expected =
+        QStringLiteral(":/signs/%1.svg").arg(fileIndex, 2, 10, QLatin1Char('0'));
+    const std::string_view key = SignCatalogue::pictureKey(index);
+    QCOMPARE(pic::signPath(index), expected);
+    QCOMPARE(QString::fromUtf8(key.data(), qsizetype(key.size())), expected.mid(8, 2));
+    QVERIFY2(QFile::exists(expected), qPrintable(expected));
+}
+
+void PicturesTest::everySignFileBelongsToAnEntry()
+{
+    QSet<QString> used;
+    for (int i = SignCatalogue::kFirst; i <= SignCatalogue::kLast; ++i)
+        used.insert(pic::signPath(i));
+    QSet<QString> files;
+    for (const QString& name : QDir(QStringLiteral(":/signs")).entryList(QDir::Files))
+        files.insert(QStringLiteral(":/signs/") + name);
+    QCOMPARE(files.size(), 85);
+    QCOMPARE(files, used);
+}
+
+void PicturesTest::sharedAndDistinctPictures()
+{
+    // 72 and 85 are the same sign: one file, one image.
+    QCOMPARE(pic::signPath(85), pic::signPath(72));
+    QCOMPARE(renderAt(pic::signPath(85), kRatio).image, renderAt(pic::signPath(72), kRatio).image);
+
+    // 8 and 63 share a name ("Mão Dupla") but are different signs.
+    QVERIFY(pic::signPath(8) != pic::signPath(63));
+    const Rendered eight = renderAt(pic::signPath(8), kRatio);
+    const Rendered sixtyThree = renderAt(pic::signPath(63), kRatio);
+    QVERIFY(eight.image != sixtyThree.image);
+    // The regulation disc has a red rim at the top, the warning diamond has none.
+    QVERIFY(isRed(eight.atFraction(0.5, 0.04)));
+    QVERIFY(!isRed(sixtyThree.atFraction(0.5, 0.04)));
+}
+
+// ---- Rendering ----------------------------------------------------------------------------------
+
+void PicturesTest::rendersAtNaturalSizeAndDoubleDensity_data()
+{
+    QTest::addColumn<QString>("path");
+    for (int i = SignCatalogue::kFirst; i <= SignCatalogue::kLast; ++i)
+        QTest::newRow(qPrintable(signTag(i))) << pic::signPath(i);
+    for (const ProgramPicture& p : kProgramPictures)
+        QTest::newRow(p.name) << pic::picturePath(QString::fromLatin1(p.name));
+}
+
+void PicturesTest::rendersAtNaturalSizeAndDoubleDensity()
+{
+    QFETCH(QString, path);
+    QVERIFY2(QFile::exists(path), qPrintable(path));
+    QVERIFY(QSvgRenderer(path).isValid());
+
+    const QSize natural = pic::naturalSize(path);
+    QVERIFY(!natural.isEmpty());
+
+    double coverageAt[3] = {};
+    for (const int ratio : {1, 2}) {
+        const QPixmap pixmap = pic::render(path, ratio);
+        QVERIFY(!pixmap.isNull());
+        QCOMPARE(pixmap.size(), natural * ratio);
+        QCOMPARE(pixmap.devicePixelRatio(), qreal(ratio));
+        QCOMPARE(pixmap.deviceIndependentSize(), QSizeF(natural));
+        const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+        QVERIFY2(opaqueBounds(image).isValid(), "fully transparent");
+        coverageAt[ratio] = coverage(image);
+    }
+    // Drawn over the whole pixmap at both densities, not into a corner of the larger one.
+    QVERIFY2(
+        std::abs(coverageAt[1] - coverageAt[2]) < 0.03,
+        qPrintable(
+            QStringLiteral("coverage %1 at 1x, %2 at 2x").arg(coverageAt[1]).arg(coverageAt[2])));
+}
+
+// ---- Natural sizes ------------------------------------------------------------------------------
+
+void PicturesTest::signNaturalSize_data()
+{
+    addSignRows([](int) { return true; });
+}
+
+void PicturesTest::signNaturalSize()
+{
+    QFETCH(int, index);
+    QCOMPARE(pic::naturalSize(pic::signPath(index)), listedSignSize(index));
+}
+
+void PicturesTest::signSizeWithinCategoryRange_data()
+{
+    addSignRows([](int) { return true; });
+}
+
+void PicturesTest::signSizeWithinCategoryRange()
+{
+    QFETCH(int, index);
+    const QSize size = pic::naturalSize(pic::signPath(index));
+    const QString got = QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
+    if (isRegulation(index)) {
+        QVERIFY2(size.width() >= 35 && size.width() <= 50, qPrintable(got));
+        QVERIFY2(size.height() >= 35 && size.height() <= 50, qPrintable(got));
+    } else {
+        QVERIFY2(size.width() >= 39 && size.width() <= 66, qPrintable(got));
+        QVERIFY2(size.height() >= 40 && size.height() <= 60, qPrintable(got));
+    }
+}
+
+void PicturesTest::smallestSizeIsSharedByFourteenRegulationAndFifteenWarningSigns()
+{
+    int regulation = 0, warning = 0;
+    for (int i = SignCatalogue::kFirst; i <= SignCatalogue::kLast; ++i)
+        if (pic::naturalSize(pic::signPath(i)) == QSize(39, 40))
+            ++(isRegulation(i) ? regulation : warning);
+    QCOMPARE(regulation, 14);
+    QCOMPARE(warning, 15);
+}
+
+void PicturesTest::programPictureNaturalSize_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QSize>("size");
+    for (const ProgramPicture& p : kProgramPictures)
+        QTest::newRow(p.name) << pic::picturePath(QString::fromLatin1(p.name)) << p.size;
+}
+
+void PicturesTest::programPictureNaturalSize()
+{
+    QFETCH(QString, path);
+    QFETCH(QSize, size);
+    QCOMPARE(pic::naturalSize(path), size);
+}
+
+void PicturesTest::everyProgramPictureIsListed()
+{
+    QStringList listed;
+    for (const ProgramPicture& p : kProgramPictures)
+        listed << QString::fromLatin1(p.name) + QStringLiteral(".svg");
+    listed.sort();
+    QCOMPARE(QDir(QStringLiteral(":/pictures")).entryList(QDir::Files, QDir::Name), listed);
+}
+
+// ---- Shapes and colours -------------------------------------------------------------------------
+
+void PicturesTest::regulationDiscHasRedRimAndTransparentCorners_data()
+{
+    addSignRows(isDisc);
+}
+
+void PicturesTest::regulationDiscHasRedRimAndTransparentCorners()
+{
+    QFETCH(int, index);
+    const Rendered r = renderAt(pic::signPath(index), kRatio);
+    expectTransparentCorners(r);
+    if (QTest::currentTestFailed())
+        return;
+
+    // A centred disc filling the picture: its bounding box is a square in the middle.
+    const QRect box = opaqueBounds(r.image);
+    const int side = std::min(r.image.width(), r.image.height());
+    QVERIFY2(std::abs(box.width() - box.height()) <= kRatio, "bounding box of a disc is square");
+    QVERIFY2(box.width() >= side * 9 / 10, "the disc fills the picture");
+    QVERIFY2((box.center() - r.image.rect().center()).manhattanLength() <= kRatio,
+             "the disc is centred");
+
+    // The middle of the rim (D/10 wide) at the top, bottom, left and right.
+    EXPECT_PIXEL(r, inBox(box, 0.5, 0.05), isRed, "rim at the top");
+    EXPECT_PIXEL(r, inBox(box, 0.5, 0.95), isRed, "rim at the bottom");
+    EXPECT_PIXEL(r, inBox(box, 0.05, 0.5), isRed, "rim at the left");
+    EXPECT_PIXEL(r, inBox(box, 0.95, 0.5), isRed, "rim at the right");
+}
+
+void PicturesTest::prohibitionBarRunsFromTopLeftToBottomRight_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("backslash");
+    QTest::addColumn<bool>("slash");
+    const QSet<int> barred = {1, 2, 3, 6, 7, 24, 25, 26, 27, 28, 30, 34, 35};
+    for (int i = SignCatalogue::kFirst; i <= SignCatalogue::kLastRegulation; ++i)
+        if (isDisc(i))
+            QTest::newRow(qPrintable(signTag(i)))
+                << i << (barred.contains(i) || i == 4) << (i == 4);
+}
+
+void PicturesTest::prohibitionBarRunsFromTopLeftToBottomRight()
+{
+    QFETCH(int, index);
+    QFETCH(bool, backslash);
+    QFETCH(bool, slash);
+    const Rendered r = renderAt(pic::signPath(index), kRatio);
+    const QRect box = opaqueBounds(r.image);
+
+    // Points on the "\" and "/" diagonals, 30 % from either end: inside the white field, away
+    // from the rim, where only a bar can be red.
+    const QPoint backslashPoints[] = {inBox(box, 0.3, 0.3), inBox(box, 0.7, 0.7)};
+    const QPoint slashPoints[] = {inBox(box, 0.7, 0.3), inBox(box, 0.3, 0.7)};
+    for (const QPoint p : backslashPoints) {
+        if (backslash)
+            EXPECT_PIXEL(r, p, isRed, "bar on the \\ diagonal");
+        else
+            EXPECT_PIXEL(r, p, !isRed, "no bar on the \\ diagonal");
+    }
+    for (const QPoint p : slashPoints) {
+        if (slash)
+            EXPECT_PIXEL(r, p, isRed, "bar on the / diagonal");
+        else
+            EXPECT_PIXEL(r, p, !isRed, "no bar on the / diagonal");
+    }
+}
+
+void PicturesTest::stopSignIsRedOctagonWithWhiteLetters()
+{
+    const Rendered r = renderAt(pic::signPath(18), kRatio);
+    expectTransparentCorners(r);
+    if (QTest::currentTestFailed())
+        return;
+    const QRect box = opaqueBounds(r.image);
+
+    // Red across the centre row near the left and right edges, inside the thin white border.
+    EXPECT_PIXEL(r, inBox(box, 0.1, 0.5), isRed, "octagon near its left edge");
+    EXPECT_PIXEL(r, inBox(box, 0.9, 0.5), isRed, "octagon near its right edge");
+    // Flat top and bottom: red at the middle of both, just inside the outer edge band.
+    EXPECT_PIXEL(r, inBox(box, 0.5, 0.1), isRed, "octagon near its top edge");
+    EXPECT_PIXEL(r, inBox(box, 0.5, 0.9), isRed, "octagon near its bottom edge");
+    // Cut corners: the octagon's diagonal sides leave the box corners empty further in.
+    EXPECT_PIXEL(r, inBox(box, 0.12, 0.12), isTransparent, "cut top-left corner");
+    EXPECT_PIXEL(r, inBox(box, 0.88, 0.88), isTransparent, "cut bottom-right corner");
+
+    // White lettering across the middle row.
+    int white = 0;
+    for (int x = box.left() + box.width() / 6; x < box.right() - box.width() / 6; ++x)
+        white += isWhite(r.at(x, box.center().y())) ? 1 : 0;
+    QVERIFY2(white >= box.width() / 10, qPrintable(QStringLiteral("%1 white pixels").arg(white)));
+}
+
+void PicturesTest::giveWaySignIsTriangleStandingOnItsVertex()
+{
+    const Rendered r = renderAt(pic::signPath(17), kRatio);
+    const int w = r.image.width(), h = r.image.height();
+    for (const QPoint p : {QPoint(0, 0), QPoint(w - 1, 0), QPoint(0, h - 1), QPoint(w - 1, h - 1),
+                           QPoint(w / 5, h * 4 / 5), QPoint(w * 4 / 5, h * 4 / 5)})
+        EXPECT_PIXEL(r, p, isTransparent, "outside the triangle");
+    const QRect box = opaqueBounds(r.image);
+    // Wide red border along the flat top and at the lower vertex, white field in between.
+    EXPECT_PIXEL(r, inBox(box, 0.5, 0.06), isRed, "border along the top side");
+    EXPECT_PIXEL(r, inBox(box, 0.1, 0.06), isRed, "border at the top-left corner");
+    EXPECT_PIXEL(r, inBox(box, 0.9, 0.06), isRed, "border at the top-right corner");
+    EXPECT_PIXEL(r, inBox(box, 0.5, 0.9), isRed, "border at the lower vertex");
+    EXPECT_PIXEL(r, inBox(box, 0.5, 0.35), isWhite, "white field");
+}
+
+void PicturesTest::warningSignIsDiamondWithBlackRimAndColouredField_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("orange");
+    for (int i = SignCatalogue::kFirstWarning; i <= SignCatalogue::kLast; ++i)
+        QTest::newRow(qPrintable(signTag(i))) << i << (i == 58);
+}
+
+void PicturesTest::warningSignIsDiamondWithBlackRimAndColouredField()
+{
+    QFETCH(int, index);
+    QFETCH(bool, orange);
+    const Rendered r = renderAt(pic::signPath(index), kRatio);
+    expectTransparentCorners(r);
+    if (QTest::currentTestFailed())
+        return;
+
+    const QRect box = opaqueBounds(r.image);
+    QVERIFY2((box.center() - r.image.rect().center()).manhattanLength() <= kRatio,
+             "the diamond is centred");
+    QVERIFY2(std::abs(box.width() - box.height()) <= kRatio, "the diamond is a square on a corner");
+
+    // Each corner of the diamond lies on a mid-line: one pixel in from an extreme, the shape is
+    // opaque on the mid-line and already transparent a tenth of the size to either side.
+    const int midX = r.image.width() / 2, midY = r.image.height() / 2;
+    const int offX = r.image.width() / 10, offY = r.image.height() / 10;
+    const int left = box.left() + kRatio, right = box.right() - kRatio;
+    const int top = box.top() + kRatio, bottom = box.bottom() - kRatio;
+    EXPECT_PIXEL(r, QPoint(left, midY), isOpaque, "left corner on the mid-line");
+    EXPECT_PIXEL(r, QPoint(right, midY), isOpaque, "right corner on the mid-line");
+    EXPECT_PIXEL(r, QPoint(midX, top), isOpaque, "top corner on the mid-line");
+    EXPECT_PIXEL(r, QPoint(midX, bottom), isOpaque, "bottom corner on the mid-line");
+    for (const int dy : {-offY, offY}) {
+        EXPECT_PIXEL(r, QPoint(left, midY + dy), isTransparent, "beside the left corner");
+        EXPECT_PIXEL(r, QPoint(right, midY + dy), isTransparent, "beside the right corner");
+    }
+    for (const int dx : {-offX, offX}) {
+        EXPECT_PIXEL(r, QPoint(midX + dx, top), isTransparent, "beside the top corner");
+        EXPECT_PIXEL(r, QPoint(midX + dx, bottom), isTransparent, "beside the bottom corner");
+    }
+
+    // Below the top corner: the black rim, then the field just inside it.
+    EXPECT_PIXEL(r, inBox(box, 0.5, 0.055), isBlack, "black rim below the top corner");
+    if (orange)
+        EXPECT_PIXEL(r, inBox(box, 0.5, 0.14), isOrange, "orange field below the top corner");
+    else
+        EXPECT_PIXEL(r, inBox(box, 0.5, 0.14), isYellow, "yellow field below the top corner");
+}
+
+// ---- Traffic lights and icons -------------------------------------------------------------------
+
+void PicturesTest::trafficLightLamps_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<Lamps>("lamps");
+    QTest::newRow("green") << QStringLiteral("trafficlight-green") << Lamps{false, false, true};
+    QTest::newRow("yellow") << QStringLiteral("trafficlight-yellow") << Lamps{false, true, false};
+    QTest::newRow("red") << QStringLiteral("trafficlight-red") << Lamps{true, false, false};
+    QTest::newRow("green 16") << QStringLiteral("trafficlight-green-16")
+                              << Lamps{false, false, true};
+    QTest::newRow("yellow 16") << QStringLiteral("trafficlight-yellow-16")
+                               << Lamps{false, true, false};
+    QTest::newRow("red 16") << QStringLiteral("trafficlight-red-16") << Lamps{true, false, false};
+    QTest::newRow("app icon") << QStringLiteral("app-icon") << Lamps{true, true, true};
+    QTest::newRow("app icon 16") << QStringLiteral("app-icon-16") << Lamps{true, true, true};
+}
+
+void PicturesTest::trafficLightLamps()
+{
+    QFETCH(QString, name);
+    QFETCH(Lamps, lamps);
+    const Rendered r = renderAt(pic::picturePath(name), kRatio);
+
+    // Lamp centres, top to bottom, on the vertical mid-line (just right of it, clear of the
+    // highlight each lit lamp has at its upper left).
+    const QPoint yellow(r.image.width() / 2, r.image.height() / 2);
+    const QPoint red = yellow - QPoint(0, r.image.height() * 29 / 100);
+    const QPoint green = yellow + QPoint(0, r.image.height() * 29 / 100);
+    if (lamps.red)
+        EXPECT_PIXEL(r, red, isLitRed, "lit red lamp at the top");
+    else
+        EXPECT_PIXEL(r, red, isDark, "unlit red lamp at the top");
+    if (lamps.yellow)
+        EXPECT_PIXEL(r, yellow, isLitYellow, "lit yellow lamp in the middle");
+    else
+        EXPECT_PIXEL(r, yellow, isDark, "unlit yellow lamp in the middle");
+    if (lamps.green)
+        EXPECT_PIXEL(r, green, isLitGreen, "lit green lamp at the bottom");
+    else
+        EXPECT_PIXEL(r, green, isDark, "unlit green lamp at the bottom");
+}
+
+void PicturesTest::iconsOfferBothSizes()
+{
+    struct Case {
+        const char* what;
+        QIcon icon;
+        std::function<bool(const QColor&)> top, bottom;
+    };
+    const Case cases[] = {
+        {"green light", pic::trafficLight(pic::TrafficLight::Green), isDark, isLitGreen},
+        {"yellow light", pic::trafficLight(pic::TrafficLight::Yellow), isDark, isDark},
+        {"red light", pic::trafficLight(pic::TrafficLight::Red), isLitRed, isDark},
+        {"app icon", pic::appIcon(), isLitRed, isLitGreen},
+    };
+    for (const Case& c : cases) {
+        QVERIFY2(!c.icon.isNull(), c.what);
+        const QList<QSize> sizes = c.icon.availableSizes();
+        QVERIFY2(sizes.contains(QSize(16, 16)) && sizes.contains(QSize(32, 32)), c.what);
+        // The icon's large pixmap is the traffic light the enumerator names.
+        for (const int size : {16, 32}) {
+            const Rendered r{c.icon.pixmap(QSize(size, size), 1.0)
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_ARGB32)};
+            QCOMPARE(r.image.size(), QSize(size, size));
+            const QPoint centre(size / 2, size / 2);
+            const QPoint offset(0, size * 29 / 100);
+            const QString where = QStringLiteral("%1 at %2 px: top lamp %3, bottom lamp %4")
+                                      .arg(QLatin1String(c.what))
+                                      .arg(size)
+                                      .arg(describe(r.at(centre - offset)))
+                                      .arg(describe(r.at(centre + offset)));
+            QVERIFY2(c.top(r.at(centre - offset)), qPrintable(where));
+            QVERIFY2(c.bottom(r.at(centre + offset)), qPrintable(where));
+        }
+    }
+    const QIcon flag = pic::flagIcon();
+    QVERIFY(!flag.isNull());
+    QVERIFY(flag.availableSizes().contains(QSize(16, 16)));
+    QVERIFY(flag.availableSizes().contains(QSize(32, 32)));
 }
 
 QTEST_MAIN(PicturesTest)
