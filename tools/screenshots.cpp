@@ -1,5 +1,5 @@
 // Writes PNG screenshots of the main window in its key states: at start, after an answer, with
-// the grade report shown, and with the About window open.
+// the grade report shown and with the About window open; and the frame's icon over five ticks.
 // Usage: screenshots OUT_DIR   (run with QT_QPA_PLATFORM=offscreen, or on a display)
 #include "aboutform.h"
 #include "caminelmdi.h"
@@ -76,5 +76,14 @@ int main(int argc, char* argv[])
 
     quiz->menus().mnuSobre->trigger();
     save(frame, dir, QStringLiteral("4-about"));
+
+    // The frame's icon at start and after each of the next four ticks.
+    for (int tick = 0; tick <= 4; ++tick) {
+        if (tick > 0)
+            frame.intercalar();
+        const QString path = dir.filePath(QStringLiteral("icon-%1.png").arg(tick));
+        frame.windowIcon().pixmap(32).save(path);
+        std::printf("%s\n", qPrintable(path));
+    }
     return 0;
 }
