@@ -2,6 +2,8 @@
 
 #include "sign_catalogue.h"
 
+#include <QHash>
+#include <QIconEngine>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -22,19 +24,56 @@ QPixmap renderAt(QSvgRenderer& svg, QSize logical, qreal devicePixelRatio)
     return pixmap;
 }
 
-// An icon from a small drawing for 16 pixels and a larger one for every bigger size, each
-// rendered at its own size and at twice that for high-density screens.
+// An icon drawn on demand from a small drawing for 16 pixels and a larger one for every bigger
+// size. Nothing is rendered until the platform asks for a size, and each size is rendered once.
+class TwoDrawingIconEngine final : public QIconEngine
+{
+public:
+    TwoDrawingIconEngine(QString small, QString large, QList<QSize> sizes)
+        : small_(std::move(small)), large_(std::move(large)), sizes_(std::move(sizes))
+    {
+    }
+
+    [[nodiscard]] QIconEngine* clone() const override { return new TwoDrawingIconEngine(*this); }
+    [[nodiscard]] QString key() const override { return QStringLiteral("rodaluz-two-drawing"); }
+
+    [[nodiscard]] QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return sizes_; }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        painter->drawPixmap(rect, scaledPixmap(rect.size(), mode, state, ratio));
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode, QIcon::State, qreal scale) override
+    {
+        const int side = qMin(size.width(), size.height());
+        const QString key = QStringLiteral("%1@%2").arg(side).arg(scale);
+        auto cached = cache_.constFind(key);
+        if (cached != cache_.constEnd())
+            return *cached;
+        QSvgRenderer svg(side <= 16 ? small_ : large_);
+        return *cache_.insert(key, renderAt(svg, QSize(side, side), scale));
+    }
+
+private:
+    QString small_;
+    QString large_;
+    QList<QSize> sizes_;
+    QHash<QString, QPixmap> cache_;
+};
+
 QIcon iconFrom(const QString& small, const QString& large, std::initializer_list<int> largeSizes)
 {
-    QIcon icon;
-    QSvgRenderer smallSvg(small);
-    QSvgRenderer largeSvg(large);
-    for (qreal ratio : {1.0, 2.0}) {
-        icon.addPixmap(renderAt(smallSvg, QSize(16, 16), ratio));
-        for (int size : largeSizes)
-            icon.addPixmap(renderAt(largeSvg, QSize(size, size), ratio));
-    }
-    return icon;
+    QList<QSize> sizes{QSize(16, 16)};
+    for (int size : largeSizes)
+        sizes.append(QSize(size, size));
+    return QIcon(new TwoDrawingIconEngine(small, large, sizes));
 }
 
 } // namespace

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Compares Rodaluz with the reference window (the toolkit floor) on start-up time, resident
+# memory 2 s after start and idle CPU with both animations running. The two programs run
+# alternately, ROUNDS times each, on a private Xvfb display; medians and ratios are printed.
+#
+#   bench/compare.sh [ROUNDS] [IDLE_SECONDS]     (defaults: 7 rounds, 20 s)
+#
+# Needs a release build: cmake --workflow --preset release (or make build).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+rounds=${1:-7}
+idle=${2:-20}
+build=build/release
+probe=$build/bench/window-probe
+program=$build/app/rodaluz
+reference=$build/bench/reference-window
+for f in "$probe" "$program" "$reference"; do
+  [[ -x $f ]] || { echo "compare.sh: $f is missing; build the release preset first" >&2; exit 1; }
+done
+
+run() {
+  xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+    for ((i = 0; i < '"$rounds"'; i++)); do
+      echo "rodaluz $('"$probe"' Lumivia '"$idle"' '"$program"')"
+      echo "reference $('"$probe"' Reference '"$idle"' '"$reference"')"
+    done' 2>/dev/null
+}
+
+run | python3 bench/summarize.py

@@ -1,0 +1,64 @@
+// The toolkit floor for Rodaluz's shape of program: a main window with an MDI area holding one
+// frameless 516 x 286 child with about twenty labels, a menu bar, an icon that changes every
+// 900 ms and a label that moves every 200 ms. Nothing else: what it costs, any program with this
+// shape costs.
+#include <QApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QTimer>
+
+#include <array>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QMainWindow frame;
+    frame.setWindowTitle(QStringLiteral("Reference"));
+    auto* area = new QMdiArea;
+    frame.setCentralWidget(area);
+    QMenu* file = frame.menuBar()->addMenu(QStringLiteral("&Arquivo"));
+    file->addAction(QStringLiteral("&Novo Exercício"));
+    file->addAction(QStringLiteral("&Sair"));
+    frame.menuBar()->addMenu(QStringLiteral("A&juda"))->addAction(QStringLiteral("&Sobre"));
+
+    auto* child = new QWidget;
+    child->setFixedSize(516, 286);
+    for (int i = 0; i < 20; ++i) {
+        auto* label = new QLabel(QStringLiteral("Rótulo %1").arg(i), child);
+        label->move(16 + (i % 4) * 120, 16 + (i / 4) * 50);
+    }
+    auto* moving = new QLabel(child);
+    moving->setGeometry(376, 184, 81, 25);
+    moving->setAutoFillBackground(true);
+    area->addSubWindow(child, Qt::FramelessWindowHint)->show();
+
+    std::array<QIcon, 3> icons;
+    const std::array<QColor, 3> colours = {Qt::green, Qt::yellow, Qt::red};
+    for (std::size_t i = 0; i < icons.size(); ++i) {
+        QPixmap pixmap(32, 32);
+        pixmap.fill(colours.at(i));
+        icons.at(i) = QIcon(pixmap);
+    }
+    std::size_t phase = 0;
+    QTimer iconTimer;
+    QObject::connect(&iconTimer, &QTimer::timeout, [&] {
+        frame.setWindowIcon(icons.at(phase));
+        phase = (phase + 1) % icons.size();
+    });
+    iconTimer.start(900);
+    int step = 0;
+    QTimer moveTimer;
+    QObject::connect(&moveTimer, &QTimer::timeout, [&] {
+        moving->move(-64 + 24 * step, moving->y());
+        step = (step + 1) % 6;
+    });
+    moveTimer.start(200);
+
+    frame.resize(532, 323 + frame.menuBar()->sizeHint().height());
+    frame.show();
+    return QApplication::exec();
+}
