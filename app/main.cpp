@@ -35,7 +35,7 @@ int main(int argc, char* argv[])
         return EXIT_FAILURE;
     }
     QApplication app(argc, argv);
-    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.rodaluz.Rodaluz"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.rodaluz.Rodaluz"));
 
     rodaluz::MessageBoxService messages;
     rodaluz::ClockSeededRandom random;
