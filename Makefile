@@ -1,5 +1,5 @@
-# The front door: `make run` and `make test` install what is missing, build and go.
-.PHONY: all deps build run test test-dev test-asan bench format clean
+# The front door: `make run`, `make test` and `make package` install what is missing, build and go.
+.PHONY: all deps build run test package bench format clean
 
 all: build
 
@@ -13,11 +13,18 @@ build: deps
 run: build
 	build/release/app/rodaluz
 
+# Every test twice: in a debug build with warnings as errors, and under AddressSanitizer and
+# UndefinedBehaviorSanitizer.
 test: deps
 	cmake --workflow --preset dev
+	cmake --workflow --preset asan
+
+package: build
+	cd build/release && cpack -G DEB
 
 bench: build
 	build/release/bench/engine_bench
+	bench/compare.sh
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

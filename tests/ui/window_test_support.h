@@ -29,7 +29,12 @@ public:
 struct Program {
     RecordingMessages messages;
     ClockSeededRandom random;
-    std::unique_ptr<CaminelMDI> frame = std::make_unique<CaminelMDI>(messages, random);
+    std::unique_ptr<CaminelMDI> frame;
+
+    explicit Program(ClockSeededRandom source = ClockSeededRandom())
+        : random(std::move(source)), frame(std::make_unique<CaminelMDI>(messages, random))
+    {
+    }
 
     [[nodiscard]] SinalizacaoForm* quiz() const { return frame->quiz(); }
     [[nodiscard]] const QuizMenus& menus() const { return quiz()->menus(); }
