@@ -14,8 +14,7 @@ AboutForm::AboutForm(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui
     mapClassicFonts();
     ui_->setupUi(this);
     setFixedSize(size());
-    ui_->Image1->setPicture(
-        pictures::render(pictures::picturePath(QStringLiteral("banner")), devicePixelRatioF()));
+    ui_->Image1->setPictureSource(pictures::picturePath(QStringLiteral("banner")));
     connect(ui_->CmdSair, &QPushButton::clicked, this, &AboutForm::CmdSair_Click);
 }
 

@@ -1,5 +1,7 @@
 #include "picture_box.h"
 
+#include "pictures.h"
+
 #include <QPainter>
 
 namespace rodaluz
@@ -12,13 +14,24 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent)
 
 void PictureBox::setPicture(const QPixmap& picture)
 {
+    source_.clear();
     picture_ = picture;
     resize(picture.deviceIndependentSize().toSize());
     update();
 }
 
+void PictureBox::setPictureSource(const QString& path)
+{
+    source_ = path;
+    picture_ = QPixmap();
+    update();
+}
+
 void PictureBox::paintEvent(QPaintEvent*)
 {
+    if (!source_.isEmpty() &&
+        (picture_.isNull() || picture_.devicePixelRatio() != devicePixelRatioF()))
+        picture_ = pictures::render(source_, devicePixelRatioF());
     if (picture_.isNull())
         return;
     QPainter painter(this);

@@ -16,6 +16,9 @@ public:
 
     // Shows `picture` and takes its size in logical pixels.
     void setPicture(const QPixmap& picture);
+    // Shows the SVG picture at `path`, drawn only when first painted, at the box's laid-out size
+    // and the screen's pixel ratio of that moment.
+    void setPictureSource(const QString& path);
     [[nodiscard]] const QPixmap& picture() const { return picture_; }
 
 protected:
@@ -23,6 +26,7 @@ protected:
 
 private:
     QPixmap picture_;
+    QString source_;
 };
 
 } // namespace rodaluz

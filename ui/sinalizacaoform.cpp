@@ -32,10 +32,8 @@ SinalizacaoForm::SinalizacaoForm(MessageService& messages, RandomSource& random,
         setPointSize(heading, 13.5);
     setPointSize(ui_->CmdFecharFrame, 9.75);
     ui_->Image_Question->setAccessibleName(QStringLiteral("Placa"));
-    ui_->PictCarro->setPicture(
-        pictures::render(pictures::picturePath(QStringLiteral("car")), devicePixelRatioF()));
-    ui_->Image2->setPicture(
-        pictures::render(pictures::picturePath(QStringLiteral("pontuacao")), devicePixelRatioF()));
+    ui_->PictCarro->setPictureSource(pictures::picturePath(QStringLiteral("car")));
+    ui_->Image2->setPictureSource(pictures::picturePath(QStringLiteral("pontuacao")));
     setWindowIcon(pictures::appIcon());
 
     connectCommands();
