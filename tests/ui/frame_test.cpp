@@ -50,9 +50,8 @@ void FrameTest::init()
 void FrameTest::cleanup()
 {
     program.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    for (QWidget* w : QApplication::topLevelWidgets())
-        QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+    const QString stray = rodaluz::testing::strayWindow();
+    QVERIFY2(stray.isEmpty(), qPrintable(stray));
 }
 
 void FrameTest::iconCyclesThroughTheTrafficLight()

@@ -32,6 +32,7 @@ private slots:
     void reportCoversTheQuizAndClosingItResets();
     void reportUsesTheLocalesDecimalSeparator();
     void shownPictureIsTheAskedSignAtNaturalSize();
+    void everyNameFitsTwoLinesOfItsRow();
     void answerRowsAreAccessibleButtons();
     void realMessageBoxHasCaptionTextAndOkOnly();
 
@@ -49,8 +50,8 @@ void QuizWindowTest::cleanup()
 {
     program.reset();
     QLocale::setDefault(QLocale::c());
-    for (QWidget* w : QApplication::topLevelWidgets())
-        QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+    const QString stray = rodaluz::testing::strayWindow();
+    QVERIFY2(stray.isEmpty(), qPrintable(stray));
 }
 
 void QuizWindowTest::startsWithTheFirstQuestionFilledIn()
@@ -251,6 +252,20 @@ void QuizWindowTest::shownPictureIsTheAskedSignAtNaturalSize()
         else
             program->clickQuizAt(program->letterPoint(program->rightRow()));
     }
+}
+
+void QuizWindowTest::everyNameFitsTwoLinesOfItsRow()
+{
+    QLabel* answer = program->answer(0);
+    QCOMPARE(QFontInfo(answer->font()).family(), QStringLiteral("Liberation Sans"));
+    const QFontMetrics metrics(answer->font());
+    const auto heightOf = [&](const QString& text) {
+        return metrics.boundingRect(QRect(0, 0, answer->width(), 1000), Qt::TextWordWrap, text)
+            .height();
+    };
+    for (int i = 1; i <= 86; ++i)
+        QVERIFY2(heightOf(signName(i)) <= answer->height(), qPrintable(signName(i)));
+    QVERIFY2(heightOf(signName(42)) > metrics.height(), "the longest name wraps onto two lines");
 }
 
 void QuizWindowTest::answerRowsAreAccessibleButtons()

@@ -10,6 +10,7 @@
 #include "sinalizacaoform.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QTest>
@@ -90,6 +91,17 @@ struct Program {
         return QTest::qWaitForWindowActive(frame.get());
     }
 };
+
+// The name of a top-level window still visible once the program is gone, or an empty text.
+inline QString strayWindow()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                             : w->objectName();
+    return {};
+}
 
 inline QString signName(int index)
 {
