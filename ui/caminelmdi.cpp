@@ -112,7 +112,7 @@ void CaminelMDI::Carro_Anda()
         return;
     PictureBox* car = quiz_->car();
     car->move(kCarPlaces.at(static_cast<std::size_t>(FaseCarro_)), car->y());
-    FaseCarro_ = static_cast<std::int16_t>((FaseCarro_ + 1) % kCarPlaces.size());
+    FaseCarro_ = static_cast<std::int16_t>((FaseCarro_ + 1) % static_cast<int>(kCarPlaces.size()));
 }
 
 void CaminelMDI::switchQuizOff()
