@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Equipe Rodaluz
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The front door: `make run`, `make test` and `make package` install what is missing, build and go.
 .PHONY: all deps build run test package bench format clean
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Equipe Rodaluz
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Compares Rodaluz with the reference window (the toolkit floor) on start-up time, resident
 # memory 2 s after start and idle CPU with both animations running. The two programs run
 # alternately, ROUNDS times each, on a private Xvfb display; medians and ratios are printed.

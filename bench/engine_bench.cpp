@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Equipe Rodaluz
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Cost of one whole question through the engine: the draw, five re-seeds of the real random source
 // and the four answer choices, with a view that does nothing.
 #include "number_text.h"

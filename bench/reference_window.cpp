@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Equipe Rodaluz
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The toolkit floor for Rodaluz's shape of program: a main window with an MDI area holding one
 // frameless 516 x 286 child with about twenty labels, a menu bar, an icon that changes every
 // 900 ms and a label that moves every 200 ms. Nothing else: what it costs, any program with this

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Equipe Rodaluz
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Reads lines "NAME STARTUP_MS RSS_KB CPU_PCT" and prints medians and ratios to the reference."""
 import statistics
 import sys

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Equipe Rodaluz
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts a windowed program on the current X display and reports, on one line:
 //   startup_ms  time from starting the process until its top-level window named NAME is mapped
 //   rss_kb      resident memory 2 s after the start

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Equipe Rodaluz
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "quiz_engine.h"
 
 #include "number_text.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Equipe Rodaluz
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The quiz: draws questions, judges answers, keeps the tallies and the grade report, and runs the
 // quiz window's menu commands. It owns all quiz state and reaches the window only through
 // QuizView, so it runs and is tested without any toolkit.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Equipe Rodaluz
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The fixed catalogue of the 86 road signs the quiz asks about. An entry's index decides its
 // category (1..35 regulation, 36..86 warning) and its similarity group, so names and pictures stay
 // bound to exactly the index listed here.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Equipe Rodaluz
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Numbers as the learner reads them: whole numbers as plain digits, floating-point values rounded
 // to 7 (single) or 15 (double) significant digits, without exponent, trailing zeros or thousands
 // separators, using the decimal separator of the user's locale.

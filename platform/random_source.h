@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Equipe Rodaluz
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Random numbers for drawing questions. The engine only sees RandomSource, so tests can hand it a
 // scripted sequence; the program uses ClockSeededRandom.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Equipe Rodaluz
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws every picture of the program into one PNG for review: the 86 catalogue entries, then the
 // program's own pictures, each at natural size and at 4x on a light checkerboard, labelled with its
 // number, the sign's official code and its name. Pictures are drawn through the program's own

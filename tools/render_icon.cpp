@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Equipe Rodaluz
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Renders an SVG picture into a square PNG of the given size; the build uses it to make the
 // program's icon for the icon theme.
 // Usage: render-icon IN.svg SIZE OUT.png

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Equipe Rodaluz
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes PNG screenshots of the main window in its key states: at start, after an answer, with
 // the grade report shown and with the About window open; and the frame's icon over five ticks.
 // Usage: screenshots OUT_DIR   (run with QT_QPA_PLATFORM=offscreen, or on a display)

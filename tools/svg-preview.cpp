@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Equipe Rodaluz
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Renders SVG pictures the way the program does (Qt's SVG renderer) into one PNG, each at its
 // natural size and at a few magnifications on a checkerboard, so transparency and crispness show.
 // Usage: svg-preview OUT.png FILE.svg [FILE.svg ...]

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Equipe Rodaluz
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The About window: the banner, the version and "Ok". It keeps no state; the frame creates it on
 // each opening and it is destroyed when closed.
 #pragma once

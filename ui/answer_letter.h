@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Equipe Rodaluz
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The letter of an answer row, "( A )" to "( D )". It lies over the whole row, answer text
 // included, so a click anywhere in the row is a click on the letter. Assistive technology sees the
 // row as one button named by its letter and answer text.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Equipe Rodaluz
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main frame: a window whose client area holds the quiz window and, while it is open, the
 // About window. It owns the two decorative animations (the traffic-light icon and the car) and
 // shows in its menu bar the menus of the active child, or its own "&Arquivo" when that child has

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Equipe Rodaluz
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The windows are laid out for the classic "MS Sans Serif" face at fixed point sizes. Liberation
 // Sans stands in for it everywhere, so the layout (where answer texts wrap, for instance) is the
 // same on every machine.

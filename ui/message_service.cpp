@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Equipe Rodaluz
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "message_service.h"
 
 #include <QMessageBox>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Equipe Rodaluz
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Modal message boxes. Windows never open a box themselves: they ask a MessageService, which tests
 // replace with a recorder.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Equipe Rodaluz
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Shows one picture at its natural size, top-left fixed. It keeps the picture's look while its
 // window is switched off, unlike QLabel, which would grey it out.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Equipe Rodaluz
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's pictures, embedded as SVG and drawn at the screen's device pixel ratio so they
 // stay crisp at any scaling while keeping their natural size in logical pixels.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Equipe Rodaluz
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The quiz window's menus: "&Arquivo" with the exercise commands and "A&juda". The frame shows
 // them in its menu bar while the quiz window is the active child.
 #pragma once

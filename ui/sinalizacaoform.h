@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Equipe Rodaluz
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The quiz window: the question prompt, the four answer rows, the road scene with the asked sign
 // and the grade report panel. It shows what the quiz engine tells it and forwards clicks and menu
 // commands to the engine; it counts nothing and draws nothing at random.

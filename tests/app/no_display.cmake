@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Equipe Rodaluz
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Started without any display, the program says so in one line and exits with status 1.
 # -DPROGRAM=...
 execute_process(

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Equipe Rodaluz
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fairness of the real, clock-seeded random source as the quiz uses it: over many questions the
 // letter of the right answer and the asked sign are uniform and independent. A re-seed that reset
 // the generator to the clock alone would repeat draws inside one clock tick and fail these tests.

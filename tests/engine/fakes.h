@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Equipe Rodaluz
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Test doubles for the quiz engine: a view that records what the engine shows, and a random source
 // that plays back a script before falling back to a fixed-seed generator.
 #pragma once

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Equipe Rodaluz
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package and checks that it holds exactly the expected files under /usr and
 # declares the run-time dependencies that shlibdeps cannot see.
 # -DBUILD_DIR=... -DWORK_DIR=... -DEXPECTED=...

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Equipe Rodaluz
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a fresh prefix and checks that it holds exactly the expected files.
 # -DBUILD_DIR=... -DWORK_DIR=... -DEXPECTED=...
 file(REMOVE_RECURSE ${WORK_DIR})

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Equipe Rodaluz
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Checks the embedded pictures: that every catalogue entry and program picture loads and renders
 // at its natural size and at twice that, that the natural sizes follow assets/README.md, and that
 // the drawings have the right shape and colours where it matters (discs with a red rim, bars that

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Equipe Rodaluz
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Random use of the real windows: thousands of events drawn from a seeded generator (clicks
 // anywhere in the quiz window, menu commands and shortcuts, the About window opened and closed by
 // every route, the report, ticks of both timers), with the program's invariants checked after

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Equipe Rodaluz
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Shared helpers for the window tests: a message service that records instead of showing boxes,
 // and a frame built the way the program builds it.
 #pragma once
