@@ -3,9 +3,11 @@
 
 // Writes PNG screenshots of the main window in its key states: at start, after an answer, with
 // the grade report shown and with the About window open; and the frame's icon over five ticks.
-// Usage: screenshots OUT_DIR   (run with QT_QPA_PLATFORM=offscreen, or on a display)
+// Usage: screenshots OUT_DIR [--dark]   (run with QT_QPA_PLATFORM=offscreen, or on a display)
+// --dark draws everything under a dark system colour scheme.
 #include "aboutform.h"
 #include "caminelmdi.h"
+#include "dark_palette.h"
 #include "message_service.h"
 #include "quiz_menus.h"
 #include "random_source.h"
@@ -51,9 +53,11 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     if (argc < 2) {
-        std::fputs("usage: screenshots OUT_DIR\n", stderr);
+        std::fputs("usage: screenshots OUT_DIR [--dark]\n", stderr);
         return 2;
     }
+    if (argc > 2 && QByteArray(argv[2]) == "--dark")
+        QApplication::setPalette(rodaluz::testing::darkPalette());
     QDir dir(QString::fromLocal8Bit(argv[1]));
     dir.mkpath(QStringLiteral("."));
 

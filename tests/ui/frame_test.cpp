@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "aboutform.h"
+#include "dark_palette.h"
 #include "picture_box.h"
 #include "pictures.h"
 #include "window_test_support.h"
@@ -18,6 +19,7 @@ class FrameTest : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -32,6 +34,7 @@ private slots:
     void aboutKeepsAnOpenReportAndIgnoresEscape();
     void fecharSobreWithoutAboutChangesNothing();
     void closingTheFrameWithAboutOpenEndsCleanly();
+    void aboutStaysReadableUnderADarkScheme();
 
 private:
     [[nodiscard]] qint64 iconKey(TrafficLight lit) const
@@ -40,9 +43,19 @@ private:
     }
     [[nodiscard]] int carLeft() const { return program->quiz()->car()->x(); }
     void openAbout();
+    [[nodiscard]] QPushButton* okButton() const
+    {
+        return program->frame->about()->findChild<QPushButton*>(QStringLiteral("CmdSair"));
+    }
 
+    QPalette systemPalette;
     std::unique_ptr<Program> program;
 };
+
+void FrameTest::initTestCase()
+{
+    systemPalette = QApplication::palette();
+}
 
 void FrameTest::init()
 {
@@ -53,6 +66,7 @@ void FrameTest::init()
 void FrameTest::cleanup()
 {
     program.reset();
+    QApplication::setPalette(systemPalette);
     const QString stray = rodaluz::testing::strayWindow();
     QVERIFY2(stray.isEmpty(), qPrintable(stray));
 }
@@ -227,6 +241,26 @@ void FrameTest::closingTheFrameWithAboutOpenEndsCleanly()
     QVERIFY(!program->frame->about());
     QVERIFY(quizWindow.isNull() || quizWindow->isHidden());
     QVERIFY(quizWindow.isNull() || !quizWindow->isVisible());
+}
+
+void FrameTest::aboutStaysReadableUnderADarkScheme()
+{
+    program.reset();
+    QApplication::setPalette(rodaluz::testing::darkPalette());
+    program = std::make_unique<Program>();
+    QVERIFY(program->show());
+    openAbout();
+
+    QWidget* version = program->frame->about()->findChild<QWidget*>(QStringLiteral("Label1"));
+    const QImage label = rodaluz::testing::paintedAlone(version);
+    QCOMPARE(rodaluz::testing::groundOf(label), QColor(255, 255, 0));
+    QVERIFY(rodaluz::testing::strongestContrast(label) >= 7.0);
+
+    // The caption inside the button's edge.
+    QPushButton* ok = okButton();
+    const QImage inside =
+        rodaluz::testing::logicalCrop(ok->grab().toImage(), ok->rect().adjusted(3, 3, -3, -3));
+    QVERIFY(rodaluz::testing::strongestContrast(inside) >= 7.0);
 }
 
 QTEST_MAIN(FrameTest)

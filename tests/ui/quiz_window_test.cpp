@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Equipe Rodaluz
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "dark_palette.h"
 #include "picture_box.h"
 #include "pictures.h"
 #include "window_test_support.h"
@@ -15,13 +16,27 @@
 #include <QSignalSpy>
 #include <QTimer>
 
+using rodaluz::testing::contrastRatio;
+using rodaluz::testing::describe;
+using rodaluz::testing::groundOf;
+using rodaluz::testing::paintedAlone;
+using rodaluz::testing::pixelAt;
 using rodaluz::testing::Program;
 using rodaluz::testing::signName;
+using rodaluz::testing::strongestContrast;
+
+namespace
+{
+
+const QColor kLightYellow(255, 255, 192);
+
+} // namespace
 
 class QuizWindowTest : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -38,10 +53,21 @@ private slots:
     void everyNameFitsTwoLinesOfItsRow();
     void answerRowsAreAccessibleButtons();
     void realMessageBoxHasCaptionTextAndOkOnly();
+    void darkSchemeLeavesNoSystemTextLightOnAFixedGround();
+    void darkSchemeKeepsLayoutColoursAndTheSceneFollowsTheSystem();
 
 private:
+    void useDarkScheme();
+    void showReport();
+
+    QPalette systemPalette;
     std::unique_ptr<Program> program;
 };
+
+void QuizWindowTest::initTestCase()
+{
+    systemPalette = QApplication::palette();
+}
 
 void QuizWindowTest::init()
 {
@@ -53,6 +79,7 @@ void QuizWindowTest::cleanup()
 {
     program.reset();
     QLocale::setDefault(QLocale::c());
+    QApplication::setPalette(systemPalette);
     const QString stray = rodaluz::testing::strayWindow();
     QVERIFY2(stray.isEmpty(), qPrintable(stray));
 }
@@ -325,6 +352,79 @@ void QuizWindowTest::realMessageBoxHasCaptionTextAndOkOnly()
     QCOMPARE(text, QStringLiteral("( 1 ) Resposta certa"));
     QCOMPARE(buttons, QStringList({"Ok"}));
     QCOMPARE(icon, QMessageBox::NoIcon);
+}
+
+void QuizWindowTest::useDarkScheme()
+{
+    program.reset();
+    QApplication::setPalette(rodaluz::testing::darkPalette());
+    program = std::make_unique<Program>();
+    QVERIFY(program->show());
+}
+
+void QuizWindowTest::showReport()
+{
+    program->clickQuizAt(program->letterPoint(program->rightRow()));
+    program->menus().MnuAdvertencia->trigger();
+    program->clickQuizAt(program->letterPoint(program->wrongRow()));
+    program->menus().MnuNotas->trigger();
+    QVERIFY(program->element(QStringLiteral("Frame1"))->isVisible());
+}
+
+// On a dark scheme the system's text colour is light; text and lines that take it on the window's
+// fixed light-yellow ground would vanish.
+void QuizWindowTest::darkSchemeLeavesNoSystemTextLightOnAFixedGround()
+{
+    useDarkScheme();
+    showReport();
+    if (QTest::currentTestFailed())
+        return;
+    const QStringList texts = {"Label2_0", "Label2_1", "Label2_2", "Label2_3",
+                               "Label4_0", "Label4_1", "Label4_2", "Label4_3",
+                               "Label4_4", "Label4_5", "AcertoS",  "AcertoA",
+                               "ErroS",    "ErroA",    "FinalS",   "FinalA"};
+    for (const QString& name : texts) {
+        const QImage painted = paintedAlone(program->element(name));
+        QCOMPARE(groundOf(painted), kLightYellow);
+        QVERIFY2(strongestContrast(painted) >= 7.0, qPrintable(name));
+    }
+    auto* frame1 = program->element<QGroupBox>(QStringLiteral("Frame1"));
+    QVERIFY2(contrastRatio(frame1->palette().color(QPalette::WindowText), kLightYellow) >= 7.0,
+             "caption Notas");
+
+    const QImage grid = paintedAlone(program->element(QStringLiteral("GradeGrid")));
+    QCOMPARE(groundOf(grid), kLightYellow);
+    int linePixels = 0;
+    for (int y = 0; y < grid.height(); ++y)
+        for (int x = 0; x < grid.width(); ++x) {
+            const QColor pixel = grid.pixelColor(x, y);
+            if (pixel == kLightYellow)
+                continue;
+            ++linePixels;
+            QVERIFY2(contrastRatio(pixel, kLightYellow) >= 7.0, qPrintable(describe(pixel)));
+        }
+    QVERIFY(linePixels > 0);
+}
+
+void QuizWindowTest::darkSchemeKeepsLayoutColoursAndTheSceneFollowsTheSystem()
+{
+    useDarkScheme();
+    if (QTest::currentTestFailed())
+        return;
+    const auto textColour = [this](const char* name) {
+        QWidget* label = program->element(QString::fromLatin1(name));
+        return label->palette().color(label->foregroundRole());
+    };
+    QCOMPARE(textColour("Label3"), QColor(0, 0, 255));
+    QCOMPARE(textColour("Label1_0"), QColor(255, 0, 0));
+    QCOMPARE(groundOf(paintedAlone(program->quiz())), kLightYellow);
+
+    // The scene alone, without the sign and the car: the system's ground with the post in the
+    // system's line colour.
+    const QPalette dark = rodaluz::testing::darkPalette();
+    const QImage scene = paintedAlone(program->element(QStringLiteral("Picture2")));
+    QCOMPARE(groundOf(scene), dark.color(QPalette::Base));
+    QCOMPARE(pixelAt(scene, QPoint(96, 100)), dark.color(QPalette::WindowText));
 }
 
 QTEST_MAIN(QuizWindowTest)

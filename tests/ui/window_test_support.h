@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Shared helpers for the window tests: a message service that records instead of showing boxes,
-// and a frame built the way the program builds it.
+// a frame built the way the program builds it, and probes of the colours a grab shows.
 #pragma once
 
 #include "caminelmdi.h"
@@ -18,6 +18,9 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
+#include <map>
 #include <memory>
 
 namespace rodaluz::testing
@@ -104,6 +107,79 @@ inline QString strayWindow()
             return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
                                              : w->objectName();
     return {};
+}
+
+// Contrast ratio of two colours as readability guidelines define it: 1 for equal colours, 21 for
+// black on white.
+inline double contrastRatio(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) {
+            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+               0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour most pixels of `image` have: the ground a text or line is drawn on.
+inline QColor groundOf(const QImage& image)
+{
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y) | 0xff000000u];
+    const auto most = std::max_element(counts.begin(), counts.end(),
+                                       [](auto& a, auto& b) { return a.second < b.second; });
+    return most == counts.end() ? QColor() : QColor::fromRgb(most->first);
+}
+
+// The strongest contrast any pixel of `image` has with its ground. Text drawn with anti-aliasing
+// still has pixels of its full colour in the middle of its strokes.
+inline double strongestContrast(const QImage& image)
+{
+    const QColor ground = groundOf(image);
+    double strongest = 1.0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            strongest = std::max(strongest, contrastRatio(image.pixelColor(x, y), ground));
+    return strongest;
+}
+
+// What `widget` alone paints, its ground included, at the screen's pixel ratio.
+inline QImage paintedAlone(QWidget* widget,
+                           QWidget::RenderFlags flags = QWidget::DrawWindowBackground)
+{
+    const qreal ratio = widget->devicePixelRatioF();
+    QImage image((QSizeF(widget->size()) * ratio).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::magenta);
+    widget->render(&image, {}, {}, flags);
+    return image;
+}
+
+// The pixel at logical point `p` of an image drawn at some pixel ratio (its top-left device pixel).
+inline QColor pixelAt(const QImage& image, QPoint p)
+{
+    const qreal ratio = image.devicePixelRatio();
+    return image.pixelColor(qRound(p.x() * ratio), qRound(p.y() * ratio));
+}
+
+inline QImage logicalCrop(const QImage& image, QRect r)
+{
+    const qreal ratio = image.devicePixelRatio();
+    QImage crop =
+        image.copy(QRectF(QRectF(r).topLeft() * ratio, QSizeF(r.size()) * ratio).toRect());
+    crop.setDevicePixelRatio(ratio);
+    return crop;
+}
+
+inline QString describe(const QColor& c)
+{
+    return QStringLiteral("(%1, %2, %3)").arg(c.red()).arg(c.green()).arg(c.blue());
 }
 
 inline QString signName(int index)
