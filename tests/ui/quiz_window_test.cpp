@@ -53,6 +53,9 @@ private slots:
     void everyNameFitsTwoLinesOfItsRow();
     void answerRowsAreAccessibleButtons();
     void realMessageBoxHasCaptionTextAndOkOnly();
+    void elementsHaveTheirFonts_data();
+    void elementsHaveTheirFonts();
+    void reportPanelIsLightYellowWithItsBorderThroughTheCaption();
     void darkSchemeLeavesNoSystemTextLightOnAFixedGround();
     void darkSchemeKeepsLayoutColoursAndTheSceneFollowsTheSystem();
 
@@ -369,6 +372,73 @@ void QuizWindowTest::showReport()
     program->clickQuizAt(program->letterPoint(program->wrongRow()));
     program->menus().MnuNotas->trigger();
     QVERIFY(program->element(QStringLiteral("Frame1"))->isVisible());
+}
+
+void QuizWindowTest::elementsHaveTheirFonts_data()
+{
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<double>("points");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    QTest::newRow("prompt") << "Label3" << 18.0 << false << false;
+    QTest::newRow("letter") << "Label2_0" << 13.5 << true << false;
+    QTest::newRow("answer text") << "Label1_0" << 12.0 << true << true;
+    QTest::newRow("caption Notas") << "Frame1" << 18.0 << true << false;
+    QTest::newRow("Placa") << "Label4_0" << 12.0 << false << false;
+    QTest::newRow("Sinalização") << "Label4_4" << 12.0 << false << false;
+    QTest::newRow("Advertência") << "Label4_5" << 12.0 << false << false;
+    QTest::newRow("Acertos") << "Label4_1" << 13.5 << true << false;
+    QTest::newRow("Nota Final") << "Label4_3" << 13.5 << true << false;
+    QTest::newRow("figure") << "FinalA" << 18.0 << true << false;
+    QTest::newRow("close button") << "CmdFecharFrame" << 9.75 << true << false;
+}
+
+// The font each element is drawn with, as the font system matched it.
+void QuizWindowTest::elementsHaveTheirFonts()
+{
+    QFETCH(QString, element);
+    QFETCH(double, points);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    QWidget* widget = program->element(element);
+    QVERIFY(widget);
+    const QFontInfo drawn(widget->font());
+    QCOMPARE(drawn.pointSizeF(), points);
+    QCOMPARE(drawn.bold(), bold);
+    QCOMPARE(drawn.italic(), italic);
+}
+
+void QuizWindowTest::reportPanelIsLightYellowWithItsBorderThroughTheCaption()
+{
+    showReport();
+    if (QTest::currentTestFailed())
+        return;
+    QWidget* frame1 = program->element(QStringLiteral("Frame1"));
+    const QImage window = program->quiz()->grab().toImage();
+    // Inside the border, clear of the table, the word-art and the close button.
+    for (const QRect clear : {QRect(6, 40, 68, 215), QRect(400, 40, 82, 215)}) {
+        for (int y = clear.top(); y <= clear.bottom(); ++y)
+            for (int x = clear.left(); x <= clear.right(); ++x) {
+                const QColor fill = pixelAt(window, frame1->pos() + QPoint(x, y));
+                QVERIFY2(
+                    fill == kLightYellow,
+                    qPrintable(QStringLiteral("%1 at %2, %3").arg(describe(fill)).arg(x).arg(y)));
+            }
+    }
+    // Right of the table, from the panel's top down to the table's first row, the only line is the
+    // border's top edge, and it runs through the middle of the caption's line.
+    const int captionHeight = QFontMetrics(frame1->font()).height();
+    QList<int> borderRows;
+    for (int y = 0; y < 64; ++y)
+        if (pixelAt(window, frame1->pos() + QPoint(440, y)) != kLightYellow)
+            borderRows.append(y);
+    QVERIFY2(!borderRows.isEmpty(), "no border");
+    QVERIFY2(borderRows.first() >= captionHeight / 2 - 2 &&
+                 borderRows.last() <= captionHeight / 2 + 2,
+             qPrintable(QStringLiteral("border rows %1 to %2, caption line %3 high")
+                            .arg(borderRows.first())
+                            .arg(borderRows.last())
+                            .arg(captionHeight)));
 }
 
 // On a dark scheme the system's text colour is light; text and lines that take it on the window's
