@@ -34,6 +34,7 @@ private slots:
     void aboutKeepsAnOpenReportAndIgnoresEscape();
     void fecharSobreWithoutAboutChangesNothing();
     void closingTheFrameWithAboutOpenEndsCleanly();
+    void okFaceIsFlatLightYellow();
     void aboutStaysReadableUnderADarkScheme();
 
 private:
@@ -148,6 +149,9 @@ void FrameTest::aboutSwitchesTheQuizOffAndEachCloseGivesItBack_data()
 {
     QTest::addColumn<QString>("route");
     QTest::newRow("Ok") << "ok";
+    QTest::newRow("Space on Ok") << "space";
+    QTest::newRow("Return on Ok") << "return";
+    QTest::newRow("Enter on Ok") << "enter";
     QTest::newRow("close button") << "close";
     QTest::newRow("Fechar Sobre") << "menu";
     QTest::newRow("Ctrl+X") << "shortcut";
@@ -184,6 +188,12 @@ void FrameTest::aboutSwitchesTheQuizOffAndEachCloseGivesItBack()
 
         if (route == "ok")
             QTest::mouseClick(ok, Qt::LeftButton);
+        else if (route == "space")
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        else if (route == "return")
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        else if (route == "enter")
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
         else if (route == "close")
             aboutWindow->close();
         else if (route == "menu")
@@ -241,6 +251,19 @@ void FrameTest::closingTheFrameWithAboutOpenEndsCleanly()
     QVERIFY(!program->frame->about());
     QVERIFY(quizWindow.isNull() || quizWindow->isHidden());
     QVERIFY(quizWindow.isNull() || !quizWindow->isVisible());
+}
+
+// The button draws its face flat in its own colour, with no shading from top to bottom.
+void FrameTest::okFaceIsFlatLightYellow()
+{
+    openAbout();
+    QPushButton* ok = okButton();
+    const QImage face = ok->grab().toImage();
+    const QColor lightYellow(255, 255, 192);
+    QCOMPARE(rodaluz::testing::groundOf(face), lightYellow);
+    QCOMPARE(rodaluz::testing::pixelAt(face, QPoint(3, 3)), lightYellow);
+    QCOMPARE(rodaluz::testing::pixelAt(face, QPoint(ok->width() - 4, ok->height() - 4)),
+             lightYellow);
 }
 
 void FrameTest::aboutStaysReadableUnderADarkScheme()

@@ -1,0 +1,52 @@
+// SPDX-FileCopyrightText: 2026 Equipe Rodaluz
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "classic_button.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <qdrawutil.h>
+
+namespace rodaluz
+{
+namespace
+{
+
+// Inside the two-pixel bevel, with one pixel of face between them.
+constexpr int kFocusInset = 4;
+
+} // namespace
+
+ClassicButton::ClassicButton(QWidget* parent) : QPushButton(parent) {}
+
+void ClassicButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const bool pressed = isDown() || isChecked();
+    const QBrush face = palette().button();
+    qDrawWinButton(&painter, rect(), palette(), pressed, &face);
+
+    const QColor text = palette().color(QPalette::ButtonText);
+    painter.setPen(text);
+    painter.drawText(pressed ? rect().translated(1, 1) : rect(),
+                     Qt::AlignCenter | Qt::TextShowMnemonic, this->text());
+    if (hasFocus()) {
+        painter.setPen(QPen(text, 0, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(
+            rect().adjusted(kFocusInset, kFocusInset, -kFocusInset - 1, -kFocusInset - 1));
+    }
+}
+
+void ClassicButton::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        event->accept();
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+} // namespace rodaluz
