@@ -36,6 +36,8 @@ private slots:
     void closingTheFrameWithAboutOpenEndsCleanly();
     void okFaceIsFlatLightYellow();
     void aboutStaysReadableUnderADarkScheme();
+    void switchedOffQuizKeepsItsLook_data();
+    void switchedOffQuizKeepsItsLook();
 
 private:
     [[nodiscard]] qint64 iconKey(TrafficLight lit) const
@@ -284,6 +286,42 @@ void FrameTest::aboutStaysReadableUnderADarkScheme()
     const QImage inside =
         rodaluz::testing::logicalCrop(ok->grab().toImage(), ok->rect().adjusted(3, 3, -3, -3));
     QVERIFY(rodaluz::testing::strongestContrast(inside) >= 7.0);
+}
+
+// While the About window is open the quiz window takes no input, but neither the question nor the
+// report may change its look, whatever colours the system gives switched-off windows.
+void FrameTest::switchedOffQuizKeepsItsLook_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("system colours") << false;
+    QTest::newRow("dark scheme") << true;
+}
+
+void FrameTest::switchedOffQuizKeepsItsLook()
+{
+    QFETCH(bool, dark);
+    if (dark) {
+        program.reset();
+        QApplication::setPalette(rodaluz::testing::darkPalette());
+        program = std::make_unique<Program>();
+        QVERIFY(program->show());
+    }
+    program->frame->setFaseCarro(-1); // the car stands still between the two grabs
+
+    for (bool report : {false, true}) {
+        if (report) {
+            program->clickQuizAt(program->letterPoint(program->rightRow()));
+            program->menus().MnuAdvertencia->trigger();
+            program->clickQuizAt(program->letterPoint(program->wrongRow()));
+            program->menus().MnuNotas->trigger();
+        }
+        const QImage switchedOn = program->quiz()->grab().toImage();
+        openAbout();
+        QVERIFY(!program->quiz()->isEnabled());
+        QCOMPARE(program->quiz()->grab().toImage(), switchedOn);
+        program->frame->MnuSair_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 QTEST_MAIN(FrameTest)
