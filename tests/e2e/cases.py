@@ -135,18 +135,14 @@ class Exercise:
         tallies = dict(self.tallies)
         self.program.choose(*CATEGORY_COMMAND[category])
         self.category = category
-        self.test.assertFalse(self.program.enabled(*CATEGORY_COMMAND[category]))
         other = REGULATION if category == WARNING else WARNING
-        self.test.assertTrue(self.program.enabled(*CATEGORY_COMMAND[other]))
-        self.question = ui.wait_until(self._question_of_category,
-                                      'a question of the category %s' % category)
+        self.test.assertEqual(
+            {command: self.program.enabled(*CATEGORY_COMMAND[command]) for command in CATEGORY_COMMAND},
+            {category: False, other: True}, 'only the switch to the other category is enabled')
+        self.question = self.program.question()
+        self.check_question(self.question)
         self._new_question()
         self.test.assertEqual(self.tallies, tallies)
-
-    def _question_of_category(self):
-        question = self.program.question()
-        groups = REGULATION_GROUPS if self.category == REGULATION else WARNING_GROUPS
-        return question if any(set(question) <= group for group in groups) else None
 
     def answered(self, category):
         return self.tallies[(category, 'certa')] + self.tallies[(category, 'Errada')]
@@ -186,7 +182,10 @@ class QuizWindowCases(unittest.TestCase):
     def setUp(self):
         if self.program.process.poll() is not None:
             self.skipTest('the program is no longer running')
-        # Whatever a failed case left open is put away first.
+        self.put_away()
+
+    def put_away(self):
+        """Closes whatever a failed case left open."""
         for box in self.program.messages():
             box.dismiss()
         if self.program.about_window():
@@ -304,6 +303,7 @@ class QuizWindowCases(unittest.TestCase):
             with self.subTest(route=route):
                 if route in ('close button', 'Ctrl+X') and not on_x11():
                     self.skipTest('only an X server lets a test press keys and the mouse')
+                self.put_away()
                 question = self.program.question()
                 self.program.choose('Ajuda', 'Sobre')
                 about = ui.wait_until(self.program.about_window, 'the About window')
@@ -327,6 +327,8 @@ class QuizWindowCases(unittest.TestCase):
 
 class EndingCases(unittest.TestCase):
     """The ways out that need a program of their own."""
+
+    maxDiff = None
 
     def setUp(self):
         if not on_x11():
