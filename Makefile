@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 Equipe Rodaluz
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The front door: `make run`, `make test` and `make package` install what is missing, build and go.
-.PHONY: all deps build run test package bench format clean
+.PHONY: all deps build run test package check-package bench format clean
 
 all: build
 
@@ -22,7 +22,15 @@ test: deps
 	cmake --workflow --preset asan
 
 package: build
+	rm -f build/release/rodaluz_*.deb
 	cd build/release && cpack -G DEB
+
+# The package's own tests on the release build (contents, dependencies, hardening, lintian), then
+# the package installed into a fresh minimal Debian 12 and run there (as root; see the script).
+check-package: package
+	ctest --preset release -L packaging
+	scripts/check-package build/release/rodaluz_*.deb build/release/tests/packaging/window-check \
+	  build/release/check-package
 
 bench: build
 	build/release/bench/engine_bench

@@ -5,7 +5,8 @@
 // waits until the program's main window is mapped and the quiz window's sign is drawn in it,
 // saves a screenshot of the window, then asks it to close as a window manager does
 // (WM_DELETE_WINDOW). Exits 0 when all of that happened, 1 with a message otherwise.
-// Usage: window-check SCREENSHOT.png [TIMEOUT_SECONDS]
+// Usage: window-check SCREENSHOT.png TIMEOUT_SECONDS [PROGRAM_PID]
+// With PROGRAM_PID it gives up as soon as that process has ended.
 // Qt before Xlib, whose macros (Status, None, ...) would clash with Qt names.
 #include <QColor>
 #include <QImage>
@@ -18,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <thread>
@@ -115,6 +117,17 @@ void askToClose(Display* display, Window window)
     XFlush(display);
 }
 
+// A process that has ended is gone or, until its parent collects it, a zombie: state "Z", the
+// field after the parenthesised command name in /proc/PID/stat.
+bool hasEnded(const char* pid)
+{
+    std::ifstream file(std::string("/proc/") + pid + "/stat");
+    std::string stat;
+    std::getline(file, stat);
+    const auto nameEnd = stat.rfind(')');
+    return nameEnd == std::string::npos || stat.compare(nameEnd + 1, 2, " Z") == 0;
+}
+
 int fail(const std::string& message)
 {
     std::fprintf(stderr, "window-check: %s\n", message.c_str());
@@ -125,17 +138,21 @@ int fail(const std::string& message)
 
 int main(int argc, char* argv[])
 {
-    if (argc < 2)
-        return fail("usage: window-check SCREENSHOT.png [TIMEOUT_SECONDS]");
-    const auto timeout = std::chrono::seconds(argc > 2 ? std::atoi(argv[2]) : 60);
+    if (argc < 3)
+        return fail("usage: window-check SCREENSHOT.png TIMEOUT_SECONDS [PROGRAM_PID]");
+    const auto timeout = std::chrono::seconds(std::atoi(argv[2]));
+    const char* pid = argc > 3 ? argv[3] : nullptr;
     Display* display = XOpenDisplay(nullptr);
     if (!display)
         return fail("cannot open the display");
 
     const auto deadline = Clock::now() + timeout;
     std::optional<Window> window;
-    while (!(window = findProgramWindow(display)) && Clock::now() < deadline)
+    while (!(window = findProgramWindow(display)) && Clock::now() < deadline) {
+        if (pid && hasEnded(pid))
+            return fail("the program ended before its window was mapped");
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
     if (!window)
         return fail("no rodaluz window was mapped");
 
