@@ -739,7 +739,7 @@ void PicturesTest::cyclistRidesTowardTheLeft()
                  "no head tube above the right wheel");
 
     // The head sits on the shoulders, with no gap of field between them.
-    const QPointF shoulder(222, 152);
+    const QPointF shoulder(226, 156);
     for (qreal t = 0; t <= 1; t += 0.25)
         EXPECT_PIXEL(r, r.fromViewBox(head + t * (shoulder - head)), isBlack,
                      "head joined to the shoulders");
