@@ -724,15 +724,25 @@ void PicturesTest::dividedRoadIslandAndArrows()
 void PicturesTest::cyclistRidesTowardTheLeft()
 {
     const Rendered r = renderAt(pic::signPath(77), kRatio);
-    // Head and arms are ahead of the saddle, toward the left; their mirror images across the
-    // centre line are open field.
+    // Head, hands and the steering end of the frame are ahead of the saddle, toward the left, so
+    // the left wheel is the front one; their mirror images across the centre line are open field.
     constexpr qreal centre = 240;
-    const QPointF head(185, 140), arm(200, 195);
+    const QPointF head(204, 130), hand(180, 196), headTube(188, 216);
     EXPECT_PIXEL(r, r.fromViewBox(head), isBlack, "head on the left");
     EXPECT_PIXEL(r, r.fromViewBox(2 * centre - head.x(), head.y()), isYellow,
                  "no head on the right");
-    EXPECT_PIXEL(r, r.fromViewBox(arm), isBlack, "arm reaching to the handlebars on the left");
-    EXPECT_PIXEL(r, r.fromViewBox(2 * centre - arm.x(), arm.y()), isYellow, "no arm on the right");
+    EXPECT_PIXEL(r, r.fromViewBox(hand), isBlack, "hand on the handlebars on the left");
+    EXPECT_PIXEL(r, r.fromViewBox(2 * centre - hand.x(), hand.y()), isYellow,
+                 "no hand on the right");
+    EXPECT_PIXEL(r, r.fromViewBox(headTube), isBlack, "head tube above the left wheel");
+    EXPECT_PIXEL(r, r.fromViewBox(2 * centre - headTube.x(), headTube.y()), isYellow,
+                 "no head tube above the right wheel");
+
+    // The head sits on the shoulders, with no gap of field between them.
+    const QPointF shoulder(226, 156);
+    for (qreal t = 0; t <= 1; t += 0.25)
+        EXPECT_PIXEL(r, r.fromViewBox(head + t * (shoulder - head)), isBlack,
+                     "head joined to the shoulders");
 }
 
 // ---- Traffic lights and icons -------------------------------------------------------------------
