@@ -12,7 +12,10 @@ build: deps
 	cmake --preset release
 	cmake --build --preset release
 
-run: build
+# Builds the program alone, not the tests and benchmarks.
+run: deps
+	cmake --preset release
+	cmake --build --preset release --target rodaluz
 	build/release/app/rodaluz
 
 # Every test twice: in a debug build with warnings as errors, and under AddressSanitizer and
