@@ -3,7 +3,8 @@
 # Checks the Debian package in WORK_DIR: exactly the expected files under /usr, exactly the
 # expected dependencies, each once, and a program that finds the system's Qt by itself, carries
 # no symbols and, in an optimised build, is hardened.
-# -DWORK_DIR=... -DEXPECTED=... -DEXPECTED_DEPENDS=... -DSANITIZED=ON|OFF -DHARDENED=0|1
+# -DWORK_DIR=... -DEXPECTED=... -DEXPECTED_DEPENDS=... -DSANITIZED=ON|OFF -DBUNDLED_FONTS=ON|OFF
+# -DHARDENED=0|1
 file(GLOB deb ${WORK_DIR}/rodaluz_*.deb)
 
 execute_process(COMMAND dpkg-deb -c ${deb} OUTPUT_VARIABLE listing COMMAND_ERROR_IS_FATAL ANY)
@@ -22,7 +23,8 @@ if(NOT files STREQUAL expected)
 endif()
 
 # Libraries come from shlibdeps; by hand only what Qt loads at run time (the Wayland platform
-# plugin). A sanitizer build also needs the sanitizer run-time libraries.
+# plugin). A sanitizer build also needs the sanitizer run-time libraries, and a build without the
+# bundled font the system's.
 execute_process(COMMAND dpkg-deb -f ${deb} Depends OUTPUT_VARIABLE depends
   COMMAND_ERROR_IS_FATAL ANY)
 string(STRIP "${depends}" depends)
@@ -32,6 +34,9 @@ list(SORT names)
 file(STRINGS ${EXPECTED_DEPENDS} wanted)
 if(SANITIZED)
   list(APPEND wanted libasan8 libubsan1)
+endif()
+if(NOT BUNDLED_FONTS)
+  list(APPEND wanted fonts-liberation2)
 endif()
 list(SORT wanted)
 if(NOT names STREQUAL wanted)
