@@ -55,8 +55,8 @@ def decimal_separator():
 
 
 def sanitizer_environment():
-    # The sanitizer build reports leaks when the program exits; AT-SPI's libraries keep some
-    # allocations to the end on purpose. Only those libraries are suppressed, never our code.
+    # The sanitizer build reports leaks when the program exits; lsan.supp names the third-party
+    # libraries whose leaks are not ours to fix. It never names our code.
     options = os.environ.get('LSAN_OPTIONS', '')
     suppressions = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'lsan.supp')
     return {'LSAN_OPTIONS': ':'.join(filter(None, [options, 'suppressions=' + suppressions]))}

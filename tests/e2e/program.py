@@ -7,6 +7,7 @@ import os
 import re
 import subprocess
 import time
+import warnings
 
 from dogtail.config import config
 
@@ -19,6 +20,9 @@ config.defaultDelay = 0
 config.searchCutoffCount = 1
 # Pressing a greyed-out item is a fault of the test, not a way to learn that nothing happens.
 config.ensureSensitivity = True
+
+# pyatspi calls libatspi entry points that newer releases renamed; that is for pyatspi to follow.
+warnings.filterwarnings('ignore', category=DeprecationWarning, module='pyatspi')
 
 from dogtail import tree  # noqa: E402  (must come after the configuration)
 import pyatspi  # noqa: E402
