@@ -76,6 +76,7 @@ class Exercise:
         self.category = REGULATION
         self.tallies = {(c, kind): 0 for c in (REGULATION, WARNING) for kind in ('certa', 'Errada')}
         self.question = program.question()
+        self.unchanged_after_right = 0
         self._new_question()
 
     def _new_question(self):
@@ -112,7 +113,11 @@ class Exercise:
                 self.wrong_letters.append(letter)
             self.test.assertLess(len(self.wrong_letters), 4, 'all four rows were wrong')
         else:
-            self.test.assertNotEqual(after, before, 'a right answer must bring the next question')
+            # The next question is drawn afresh and may, rarely, repeat the sign and its layout;
+            # twice in a row means no next question was drawn.
+            self.unchanged_after_right = self.unchanged_after_right + 1 if after == before else 0
+            self.test.assertLess(self.unchanged_after_right, 2,
+                                 'a right answer must bring the next question')
             self.check_question(after)
             self._new_question()
         self.question = after
@@ -222,8 +227,9 @@ class QuizWindowCases(unittest.TestCase):
                 exercise.answer(exercise.wrong_letters[0])
             else:
                 exercise.answer_right()
-        exercise.answer_right()
-        self.assertGreaterEqual(exercise.tallies[(REGULATION, 'certa')], 1)
+        for _ in range(2):
+            exercise.answer_right()
+        self.assertGreaterEqual(exercise.tallies[(REGULATION, 'certa')], 2)
         self.assertFalse(self.program.enabled('Arquivo', 'Sua Nota'),
                          'answers in one category only')
 
@@ -319,6 +325,18 @@ class QuizWindowCases(unittest.TestCase):
                 self.assertEqual(self.program.menus(), QUIZ_MENUS)
                 self.assertTrue(all(row.sensitive for row in self.program.rows()))
                 self.assertEqual(self.program.question(), question)
+
+    def test_7_como_jogar_changes_nothing(self):
+        exercise = self.new_exercise()
+        exercise.answer_wrong_or_right()
+        question = self.program.question()
+        self.program.choose('Ajuda', 'Como Jogar')
+        self.assertEqual([w.roleName for w in self.program.top_levels()], ['frame'])
+        self.assertIsNone(self.program.about_window())
+        self.assertEqual(self.program.question(), question)
+        self.assertEqual(self.program.menus(), QUIZ_MENUS)
+        # The exercise goes on: the next answer continues the count.
+        exercise.answer_wrong_or_right()
 
     def test_9_sair_ends_the_program(self):
         self.program.choose('Arquivo', 'Sair')

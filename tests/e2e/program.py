@@ -33,6 +33,7 @@ import x11  # noqa: E402
 TIMEOUT = float(os.environ.get('RODALUZ_E2E_TIMEOUT', '15'))
 ROW_NAME = re.compile(r'^\( ([A-D]) \) (.*)$', re.S)
 MESSAGE = re.compile(r'^\( (\d+) \) Resposta (certa|Errada)$')
+# Control_L in the X server's default keymap; letters go by their keysym.
 X_KEYCODE_CONTROL = 37
 
 
