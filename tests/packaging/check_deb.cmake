@@ -1,10 +1,11 @@
 # SPDX-FileCopyrightText: 2026 Equipe Rodaluz
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the Debian package in WORK_DIR: exactly the expected files under /usr, exactly the
-# expected dependencies, each once, and a program that finds the system's Qt by itself, carries
+# expected dependencies (in a sanitizer build: at least those), each once, and a program that finds the system's Qt by itself, carries
 # no symbols and, in an optimised build, is hardened.
 # -DWORK_DIR=... -DEXPECTED=... -DEXPECTED_DEPENDS=... -DSANITIZED=ON|OFF -DBUNDLED_FONTS=ON|OFF
 # -DHARDENED=0|1
+cmake_minimum_required(VERSION 3.25)
 file(GLOB deb ${WORK_DIR}/rodaluz_*.deb)
 
 execute_process(COMMAND dpkg-deb -c ${deb} OUTPUT_VARIABLE listing COMMAND_ERROR_IS_FATAL ANY)
@@ -39,7 +40,18 @@ if(NOT BUNDLED_FONTS)
   list(APPEND wanted fonts-liberation2)
 endif()
 list(SORT wanted)
-if(NOT names STREQUAL wanted)
+if(SANITIZED)
+  # A sanitizer build links more of the toolkit's libraries than the release build that is
+  # shipped, so only the shipped ones and the run-time plugin are required here.
+  foreach(name IN LISTS wanted)
+    if(NOT name IN_LIST names)
+      message(FATAL_ERROR "package dependencies lack ${name}\n  Depends:  ${depends}")
+    endif()
+  endforeach()
+  if("qt6-qpa-plugins" IN_LIST names)
+    message(FATAL_ERROR "package depends on qt6-qpa-plugins\n  Depends:  ${depends}")
+  endif()
+elseif(NOT names STREQUAL wanted)
   message(FATAL_ERROR "package dependencies differ\n  Depends:  ${depends}\n  expected: ${wanted}")
 endif()
 
