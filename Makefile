@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 Equipe Rodaluz
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The front door: `make run`, `make test` and `make package` install what is missing, build and go.
-.PHONY: all deps build run test package bench format clean
+.PHONY: all deps build run test package check-package bench format clean
 
 all: build
 
@@ -12,7 +12,10 @@ build: deps
 	cmake --preset release
 	cmake --build --preset release
 
-run: build
+# Builds the program alone, not the tests and benchmarks.
+run: deps
+	cmake --preset release
+	cmake --build --preset release --target rodaluz
 	build/release/app/rodaluz
 
 # Every test twice: in a debug build with warnings as errors, and under AddressSanitizer and
@@ -22,7 +25,15 @@ test: deps
 	cmake --workflow --preset asan
 
 package: build
+	rm -f build/release/rodaluz_*.deb
 	cd build/release && cpack -G DEB
+
+# The package's own tests on the release build (contents, dependencies, hardening, lintian), then
+# the package installed into a fresh minimal Debian 12 and run there (as root; see the script).
+check-package: package
+	ctest --preset release -L packaging
+	scripts/check-package build/release/rodaluz_*.deb build/release/tests/packaging/window-check \
+	  build/release/check-package
 
 bench: build
 	build/release/bench/engine_bench

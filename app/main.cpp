@@ -3,41 +3,19 @@
 
 #include "caminelmdi.h"
 #include "message_service.h"
+#include "platform_guard.h"
 #include "random_source.h"
 
 #include <QApplication>
 
-#include <cstdio>
 #include <cstdlib>
-
-namespace
-{
-
-// Without a display Qt would abort with a core dump and a screen of warnings; say it plainly.
-bool displayAvailable()
-{
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    if (!platform.isEmpty() && !platform.startsWith("xcb") && !platform.startsWith("wayland"))
-        return true;
-    if (platform.startsWith("wayland"))
-        return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-    if (platform.startsWith("xcb"))
-        return !qEnvironmentVariableIsEmpty("DISPLAY");
-    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
-           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-}
-
-} // namespace
+#include <optional>
 
 int main(int argc, char* argv[])
 {
-    if (!displayAvailable()) {
-        std::fputs("rodaluz: needs a graphical display; without one, run it as "
-                   "'xvfb-run rodaluz'.\n",
-                   stderr);
-        return EXIT_FAILURE;
-    }
+    std::optional<rodaluz::PlatformGuard> guard(std::in_place);
     QApplication app(argc, argv);
+    guard.reset();
     QGuiApplication::setDesktopFileName(QStringLiteral("org.rodaluz.Rodaluz"));
 
     rodaluz::MessageBoxService messages;

@@ -3,9 +3,8 @@
 
 #include "number_text.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <string_view>
 
 namespace rodaluz
@@ -36,16 +35,22 @@ std::string NumberText::fromFloating(double value, int significantDigits) const
         return "0";
 
     // Scientific notation rounds to the wanted number of significant digits once; the digits and
-    // the exponent are then laid out in positional form.
+    // the exponent are then laid out in positional form. std::to_chars ignores the C library's
+    // locale, which the toolkit sets from the environment, so no other separator slips in.
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*e", significantDigits - 1, std::fabs(value));
-    const std::string_view text(buffer);
+    const char* end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                    std::chars_format::scientific, significantDigits - 1)
+                          .ptr;
+    const std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
     const auto e = text.find('e');
     std::string digits;
     for (char c : text.substr(0, e))
         if (c != '.')
             digits += c;
-    const int exponent = std::atoi(buffer + e + 1);
+    int exponent = 0;
+    const std::string_view exponentText = text.substr(e + 1);
+    std::from_chars(exponentText.data() + (exponentText.front() == '+' ? 1 : 0),
+                    exponentText.data() + exponentText.size(), exponent);
 
     std::string whole;
     std::string fraction;

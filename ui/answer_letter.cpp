@@ -26,10 +26,13 @@ public:
         return QAccessibleWidget::text(t);
     }
     [[nodiscard]] QStringList actionNames() const override { return {pressAction()}; }
+    // The press runs from the event loop, after the reply has gone back: a right or wrong answer
+    // opens a modal message box, and a caller waiting for the reply must not wait on that box.
     void doAction(const QString& action) override
     {
         if (action == pressAction() && widget()->isEnabled())
-            emit letter()->clicked();
+            QMetaObject::invokeMethod(
+                letter(), [row = letter()] { emit row->clicked(); }, Qt::QueuedConnection);
     }
 
 private:

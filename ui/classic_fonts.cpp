@@ -4,14 +4,34 @@
 #include "classic_fonts.h"
 
 #include <QFont>
+#include <QFontDatabase>
+#include <QResource>
 #include <QWidget>
 
 namespace rodaluz
 {
 
+namespace
+{
+
+void addBundledFaces()
+{
+#ifdef RODALUZ_BUNDLED_FONTS
+    for (const char* face :
+         {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf"}) {
+        const QResource resource(QString::fromLatin1(face));
+        if (QFontDatabase::addApplicationFontFromData(resource.uncompressedData()) < 0)
+            qWarning("rodaluz: could not load the embedded font %s", face);
+    }
+#endif
+}
+
+} // namespace
+
 void mapClassicFonts()
 {
     static const bool mapped = [] {
+        addBundledFaces();
         QFont::insertSubstitution(QStringLiteral("MS Sans Serif"),
                                   QStringLiteral("Liberation Sans"));
         return true;

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The windows are laid out for the classic "MS Sans Serif" face at fixed point sizes. Liberation
-// Sans stands in for it everywhere, so the layout (where answer texts wrap, for instance) is the
-// same on every machine.
+// Sans, embedded in the program, stands in for it everywhere, so the layout (where answer texts
+// wrap, for instance) is the same on every machine whatever fonts it has.
 #pragma once
 
 class QWidget;

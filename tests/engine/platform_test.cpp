@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <set>
+#include <tuple>
 
 namespace rodaluz
 {
@@ -26,13 +28,38 @@ void PrintTo(const FloatingCase& c, std::ostream* os)
     *os << c.expected;
 }
 
-class NumberTextFloating : public ::testing::TestWithParam<FloatingCase>
+// The toolkit hands the environment's locale to the C library at start, so the texts must come out
+// the same whatever the C library's numeric locale is. A missing locale fails the test: it must
+// not pass by quietly running in "C" only.
+class CLocale
+{
+public:
+    explicit CLocale(const char* name) : saved_(std::setlocale(LC_ALL, nullptr))
+    {
+        installed_ = std::setlocale(LC_ALL, name) != nullptr;
+    }
+    ~CLocale() { std::setlocale(LC_ALL, saved_.c_str()); }
+    CLocale(const CLocale&) = delete;
+    CLocale& operator=(const CLocale&) = delete;
+
+    [[nodiscard]] bool installed() const { return installed_; }
+
+private:
+    std::string saved_;
+    bool installed_ = false;
+};
+
+constexpr const char* brazilianLocale = "pt_BR.UTF-8";
+
+class NumberTextFloating : public ::testing::TestWithParam<std::tuple<FloatingCase, const char*>>
 {
 };
 
 TEST_P(NumberTextFloating, RoundsToSignificantDigitsWithoutExponent)
 {
-    const FloatingCase& c = GetParam();
+    const auto& [c, localeName] = GetParam();
+    const CLocale locale(localeName);
+    ASSERT_TRUE(locale.installed()) << localeName << " is not installed; run scripts/install-deps";
     const NumberText numbers{std::string(c.separator)};
     const std::string text =
         c.single ? numbers.fromSingle(static_cast<float>(c.value)) : numbers.fromDouble(c.value);
@@ -41,22 +68,28 @@ TEST_P(NumberTextFloating, RoundsToSignificantDigitsWithoutExponent)
 
 INSTANTIATE_TEST_SUITE_P(
     Grades, NumberTextFloating,
-    ::testing::Values(
-        FloatingCase{2 * (10.0 / 3), true, ".", "6.666667"},
-        FloatingCase{2 * (10.0 / 3), false, ".", "6.66666666666667"},
-        FloatingCase{2 * (10.0 / 3), true, ",", "6,666667"},
-        FloatingCase{2 * (10.0 / 3), false, ",", "6,66666666666667"},
-        FloatingCase{10.0 / 3, true, ".", "3.333333"},
-        FloatingCase{10.0 / 3, false, ".", "3.33333333333333"}, FloatingCase{10.0, true, ".", "10"},
-        FloatingCase{10.0, false, ",", "10"}, FloatingCase{0.0, false, ".", "0"},
-        FloatingCase{1.0, false, ",", "1"}, FloatingCase{0.5, true, ",", "0,5"},
-        FloatingCase{0.0625, false, ".", "0.0625"}, FloatingCase{7.5, false, ",", "7,5"},
-        FloatingCase{9.99999999, true, ".", "10"}, FloatingCase{12345.0, false, ",", "12345"},
-        FloatingCase{1234567.0, true, ".", "1234567"},
-        FloatingCase{100000000.0, false, ".", "100000000"}));
+    ::testing::Combine(
+        ::testing::Values(FloatingCase{2 * (10.0 / 3), true, ".", "6.666667"},
+                          FloatingCase{2 * (10.0 / 3), false, ".", "6.66666666666667"},
+                          FloatingCase{2 * (10.0 / 3), true, ",", "6,666667"},
+                          FloatingCase{2 * (10.0 / 3), false, ",", "6,66666666666667"},
+                          FloatingCase{10.0 / 3, true, ".", "3.333333"},
+                          FloatingCase{10.0 / 3, false, ".", "3.33333333333333"},
+                          FloatingCase{10.0, true, ".", "10"}, FloatingCase{10.0, false, ",", "10"},
+                          FloatingCase{0.0, false, ".", "0"}, FloatingCase{1.0, false, ",", "1"},
+                          FloatingCase{0.5, true, ",", "0,5"},
+                          FloatingCase{0.0625, false, ".", "0.0625"},
+                          FloatingCase{7.5, false, ",", "7,5"},
+                          FloatingCase{9.99999999, true, ".", "10"},
+                          FloatingCase{12345.0, false, ",", "12345"},
+                          FloatingCase{1234567.0, true, ".", "1234567"},
+                          FloatingCase{100000000.0, false, ".", "100000000"}),
+        ::testing::Values("C", brazilianLocale)));
 
 TEST(NumberText, IntegersArePlainDigits)
 {
+    const CLocale locale(brazilianLocale);
+    ASSERT_TRUE(locale.installed());
     const NumberText numbers{","};
     EXPECT_EQ(numbers.fromInteger(0), "0");
     EXPECT_EQ(numbers.fromInteger(1), "1");

@@ -1,22 +1,14 @@
 # SPDX-FileCopyrightText: 2026 Equipe Rodaluz
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the Debian package and checks that it holds exactly the expected files under /usr and
-# declares the run-time dependencies that shlibdeps cannot see.
-# -DBUILD_DIR=... -DWORK_DIR=... -DEXPECTED=...
-file(REMOVE_RECURSE ${WORK_DIR})
-file(MAKE_DIRECTORY ${WORK_DIR})
-execute_process(COMMAND cpack -G DEB --config ${BUILD_DIR}/CPackConfig.cmake -B ${WORK_DIR}
-  WORKING_DIRECTORY ${BUILD_DIR} RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
-if(NOT result EQUAL 0)
-  message(FATAL_ERROR "cpack failed: ${output}")
-endif()
-file(GLOB debs ${WORK_DIR}/rodaluz_*.deb)
-list(LENGTH debs count)
-if(NOT count EQUAL 1)
-  message(FATAL_ERROR "expected one package, found: ${debs}")
-endif()
+# Checks the Debian package in WORK_DIR: exactly the expected files under /usr, exactly the
+# expected dependencies (in a sanitizer build: at least those), each once, and a program that finds the system's Qt by itself, carries
+# no symbols and, in an optimised build, is hardened.
+# -DWORK_DIR=... -DEXPECTED=... -DEXPECTED_DEPENDS=... -DSANITIZED=ON|OFF -DBUNDLED_FONTS=ON|OFF
+# -DHARDENED=0|1
+cmake_minimum_required(VERSION 3.25)
+file(GLOB deb ${WORK_DIR}/rodaluz_*.deb)
 
-execute_process(COMMAND dpkg-deb -c ${debs} OUTPUT_VARIABLE listing RESULT_VARIABLE result)
+execute_process(COMMAND dpkg-deb -c ${deb} OUTPUT_VARIABLE listing COMMAND_ERROR_IS_FATAL ANY)
 string(REPLACE "\n" ";" lines "${listing}")
 set(files)
 foreach(line IN LISTS lines)
@@ -31,9 +23,63 @@ if(NOT files STREQUAL expected)
   message(FATAL_ERROR "package files differ\n  package:  ${files}\n  expected: ${expected}")
 endif()
 
-execute_process(COMMAND dpkg-deb -f ${debs} Depends OUTPUT_VARIABLE depends)
-foreach(needed libqt6widgets6 libqt6svg6 qt6-qpa-plugins fonts-liberation2)
-  if(NOT depends MATCHES "${needed}")
-    message(FATAL_ERROR "package does not depend on ${needed}: ${depends}")
+# Libraries come from shlibdeps; by hand only what Qt loads at run time (the Wayland platform
+# plugin). A sanitizer build also needs the sanitizer run-time libraries, and a build without the
+# bundled font the system's.
+execute_process(COMMAND dpkg-deb -f ${deb} Depends OUTPUT_VARIABLE depends
+  COMMAND_ERROR_IS_FATAL ANY)
+string(STRIP "${depends}" depends)
+string(REGEX REPLACE " *\\([^)]*\\)" "" names "${depends}")
+string(REGEX REPLACE " *, *" ";" names "${names}")
+list(SORT names)
+file(STRINGS ${EXPECTED_DEPENDS} wanted)
+if(SANITIZED)
+  list(APPEND wanted libasan8 libubsan1)
+endif()
+if(NOT BUNDLED_FONTS)
+  list(APPEND wanted fonts-liberation2)
+endif()
+list(SORT wanted)
+if(SANITIZED)
+  # A sanitizer build links more of the toolkit's libraries than the release build that is
+  # shipped, so only the shipped ones and the run-time plugin are required here.
+  foreach(name IN LISTS wanted)
+    if(NOT name IN_LIST names)
+      message(FATAL_ERROR "package dependencies lack ${name}\n  Depends:  ${depends}")
+    endif()
+  endforeach()
+  if("qt6-qpa-plugins" IN_LIST names)
+    message(FATAL_ERROR "package depends on qt6-qpa-plugins\n  Depends:  ${depends}")
   endif()
-endforeach()
+elseif(NOT names STREQUAL wanted)
+  message(FATAL_ERROR "package dependencies differ\n  Depends:  ${depends}\n  expected: ${wanted}")
+endif()
+
+set(root ${WORK_DIR}/unpacked)
+file(REMOVE_RECURSE ${root})
+execute_process(COMMAND dpkg-deb -x ${deb} ${root} COMMAND_ERROR_IS_FATAL ANY)
+set(program ${root}/usr/bin/rodaluz)
+execute_process(
+  COMMAND readelf --wide --dynamic --program-headers --section-headers --dyn-syms ${program}
+  OUTPUT_VARIABLE elf COMMAND_ERROR_IS_FATAL ANY)
+if(elf MATCHES "\\((RPATH|RUNPATH)\\)[^\n]*")
+  message(FATAL_ERROR "the installed program has a library search path: ${CMAKE_MATCH_0}")
+endif()
+if(elf MATCHES "\\.symtab|\\.debug_")
+  message(FATAL_ERROR "the installed program is not stripped")
+endif()
+if(HARDENED)
+  if(NOT elf MATCHES "\\(FLAGS\\)[^\n]*BIND_NOW")
+    message(FATAL_ERROR "the program is not linked with -z now")
+  endif()
+  if(NOT elf MATCHES "GNU_RELRO")
+    message(FATAL_ERROR "the program has no read-only relocations")
+  endif()
+  if(NOT elf MATCHES "__stack_chk_fail")
+    message(FATAL_ERROR "the program has no stack protector")
+  endif()
+  if(NOT elf MATCHES "__[a-z]+_chk@")
+    message(FATAL_ERROR "the program calls no fortified libc function")
+  endif()
+endif()
+message(STATUS "Depends: ${depends}")

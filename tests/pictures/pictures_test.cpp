@@ -100,6 +100,7 @@ bool isDark(const QColor& c)
 // A picture rendered through the program's loader, read back as straight-alpha pixels.
 struct Rendered {
     QImage image;
+    QRectF viewBox;
 
     [[nodiscard]] QColor at(int x, int y) const { return image.pixelColor(x, y); }
     [[nodiscard]] QColor at(QPoint p) const { return image.pixelColor(p); }
@@ -109,11 +110,19 @@ struct Rendered {
         return at(std::clamp(int(fx * image.width()), 0, image.width() - 1),
                   std::clamp(int(fy * image.height()), 0, image.height() - 1));
     }
+    // The pixel under a point given in the drawing's own viewBox units.
+    [[nodiscard]] QPoint fromViewBox(qreal x, qreal y) const
+    {
+        return {int((x - viewBox.x()) * image.width() / viewBox.width()),
+                int((y - viewBox.y()) * image.height() / viewBox.height())};
+    }
+    [[nodiscard]] QPoint fromViewBox(QPointF p) const { return fromViewBox(p.x(), p.y()); }
 };
 
 Rendered renderAt(const QString& path, qreal ratio)
 {
-    return {pic::render(path, ratio).toImage().convertToFormat(QImage::Format_ARGB32)};
+    return {pic::render(path, ratio).toImage().convertToFormat(QImage::Format_ARGB32),
+            QSvgRenderer(path).viewBoxF()};
 }
 
 // The smallest rectangle holding every pixel that is at least half covered.
@@ -289,6 +298,13 @@ private slots:
     void giveWaySignIsTriangleStandingOnItsVertex();
     void warningSignIsDiamondWithBlackRimAndColouredField_data();
     void warningSignIsDiamondWithBlackRimAndColouredField();
+
+    // Pictograms that, drawn wrong, read as another sign.
+    void successiveJunctionsBandRunsPastBothStubs_data();
+    void successiveJunctionsBandRunsPastBothStubs();
+    void dividedRoadIslandAndArrows_data();
+    void dividedRoadIslandAndArrows();
+    void cyclistRidesTowardTheLeft();
 
     // Traffic lights and icons.
     void trafficLightLamps_data();
@@ -605,6 +621,130 @@ void PicturesTest::warningSignIsDiamondWithBlackRimAndColouredField()
         EXPECT_PIXEL(r, inBox(box, 0.5, 0.14), isYellow, "yellow field below the top corner");
 }
 
+// ---- Pictograms ---------------------------------------------------------------------------------
+
+void PicturesTest::successiveJunctionsBandRunsPastBothStubs_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("firstToTheRight");
+    QTest::newRow("sign 40, A-11b, first to the right") << 40 << true;
+    QTest::newRow("sign 42, A-11a, first to the left") << 42 << false;
+}
+
+void PicturesTest::successiveJunctionsBandRunsPastBothStubs()
+{
+    QFETCH(int, index);
+    QFETCH(bool, firstToTheRight);
+    const Rendered r = renderAt(pic::signPath(index), kRatio);
+    constexpr qreal centre = 195, upperStub = 155, lowerStub = 245;
+
+    // One straight road: the band down the centre is unbroken from well above the upper stub to
+    // well below the lower one. A band that stops at the stubs reads as a zig-zag road.
+    for (qreal y = 90; y <= 310; y += 2.5)
+        EXPECT_PIXEL(r, r.fromViewBox(centre, y), isBlack, "band down the centre");
+
+    // The first (lower) junction leaves the band's side toward the named side, the second (upper)
+    // toward the other side, and neither has a twin across the band.
+    const qreal named = firstToTheRight ? 1 : -1;
+    for (qreal dx = 0; dx <= 66; dx += 5) {
+        EXPECT_PIXEL(r, r.fromViewBox(centre + named * dx, lowerStub), isBlack,
+                     "lower stub on the named side, joined to the band");
+        EXPECT_PIXEL(r, r.fromViewBox(centre - named * dx, upperStub), isBlack,
+                     "upper stub on the other side, joined to the band");
+    }
+    EXPECT_PIXEL(r, r.fromViewBox(centre - named * 60, lowerStub), isYellow,
+                 "no lower stub on the other side");
+    EXPECT_PIXEL(r, r.fromViewBox(centre + named * 60, upperStub), isYellow,
+                 "no upper stub on the named side");
+}
+
+void PicturesTest::dividedRoadIslandAndArrows_data()
+{
+    // Points in the 500-unit view box: the middle of the island's straight part, the place
+    // between the two arrows where they come closest, and the tips of the arrowheads.
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QPointF>("island");
+    QTest::addColumn<QPointF>("betweenArrows");
+    QTest::addColumn<QList<QPointF>>("upTips");
+    QTest::addColumn<QList<QPointF>>("downTips");
+    QTest::newRow("sign 65, A-42c, divided road")
+        << 65 << QPointF(250, 180) << QPointF(250, 365) << QList<QPointF>{{178, 152}, {322, 152}}
+        << QList<QPointF>{};
+    QTest::newRow("sign 69, A-42a, start of dual carriageway")
+        << 69 << QPointF(250, 180) << QPointF(250, 365) << QList<QPointF>{{322, 152}}
+        << QList<QPointF>{{220, 382}};
+    QTest::newRow("sign 67, A-42b, end of dual carriageway")
+        << 67 << QPointF(250, 320) << QPointF(250, 135) << QList<QPointF>{{280, 118}}
+        << QList<QPointF>{{178, 348}};
+}
+
+void PicturesTest::dividedRoadIslandAndArrows()
+{
+    QFETCH(int, index);
+    QFETCH(QPointF, island);
+    QFETCH(QPointF, betweenArrows);
+    QFETCH(QList<QPointF>, upTips);
+    QFETCH(QList<QPointF>, downTips);
+    const Rendered r = renderAt(pic::signPath(index), kRatio);
+
+    // A solid median island about a quarter of the pictogram wide (60 of some 200 units), so it
+    // reads at natural size; a thin stroke there is lost between the arrows.
+    for (const qreal dx : {-22, 0, 22})
+        for (const qreal dy : {-20, 0, 20})
+            EXPECT_PIXEL(r, r.fromViewBox(island + QPointF(dx, dy)), isBlack, "solid island");
+    // Standing clear of both arrows.
+    EXPECT_PIXEL(r, r.fromViewBox(island + QPointF(-43, 0)), isYellow, "left of the island");
+    EXPECT_PIXEL(r, r.fromViewBox(island + QPointF(43, 0)), isYellow, "right of the island");
+
+    // Two arrows, not one forked one: the field shows between them where they are closest.
+    EXPECT_PIXEL(r, r.fromViewBox(betweenArrows), isYellow, "gap between the two arrows");
+
+    // Each head is wider than its shaft on the side away from the tip, and nothing lies beyond
+    // the tip: which way it points decides which of the three signs it is.
+    const auto expectHead = [&](QPointF tip, qreal towardBase) {
+        EXPECT_PIXEL(r, r.fromViewBox(tip + QPointF(-18, 50 * towardBase)), isBlack,
+                     "arrowhead's left barb");
+        EXPECT_PIXEL(r, r.fromViewBox(tip + QPointF(18, 50 * towardBase)), isBlack,
+                     "arrowhead's right barb");
+        EXPECT_PIXEL(r, r.fromViewBox(tip - QPointF(0, 12 * towardBase)), isYellow,
+                     "field beyond the arrowhead's tip");
+    };
+    for (const QPointF tip : upTips) {
+        expectHead(tip, 1);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    for (const QPointF tip : downTips) {
+        expectHead(tip, -1);
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
+
+void PicturesTest::cyclistRidesTowardTheLeft()
+{
+    const Rendered r = renderAt(pic::signPath(77), kRatio);
+    // Head, hands and the steering end of the frame are ahead of the saddle, toward the left, so
+    // the left wheel is the front one; their mirror images across the centre line are open field.
+    constexpr qreal centre = 240;
+    const QPointF head(204, 130), hand(180, 196), headTube(188, 216);
+    EXPECT_PIXEL(r, r.fromViewBox(head), isBlack, "head on the left");
+    EXPECT_PIXEL(r, r.fromViewBox(2 * centre - head.x(), head.y()), isYellow,
+                 "no head on the right");
+    EXPECT_PIXEL(r, r.fromViewBox(hand), isBlack, "hand on the handlebars on the left");
+    EXPECT_PIXEL(r, r.fromViewBox(2 * centre - hand.x(), hand.y()), isYellow,
+                 "no hand on the right");
+    EXPECT_PIXEL(r, r.fromViewBox(headTube), isBlack, "head tube above the left wheel");
+    EXPECT_PIXEL(r, r.fromViewBox(2 * centre - headTube.x(), headTube.y()), isYellow,
+                 "no head tube above the right wheel");
+
+    // The head sits on the shoulders, with no gap of field between them.
+    const QPointF shoulder(226, 156);
+    for (qreal t = 0; t <= 1; t += 0.25)
+        EXPECT_PIXEL(r, r.fromViewBox(head + t * (shoulder - head)), isBlack,
+                     "head joined to the shoulders");
+}
+
 // ---- Traffic lights and icons -------------------------------------------------------------------
 
 void PicturesTest::trafficLightLamps_data()
@@ -669,7 +809,8 @@ void PicturesTest::iconsOfferBothSizes()
         for (const int size : {16, 32}) {
             const Rendered r{c.icon.pixmap(QSize(size, size), 1.0)
                                  .toImage()
-                                 .convertToFormat(QImage::Format_ARGB32)};
+                                 .convertToFormat(QImage::Format_ARGB32),
+                             QRectF(0, 0, size, size)};
             QCOMPARE(r.image.size(), QSize(size, size));
             const QPoint centre(size / 2, size / 2);
             const QPoint offset(0, size * 29 / 100);

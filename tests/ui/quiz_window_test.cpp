@@ -323,12 +323,12 @@ void QuizWindowTest::answerRowsAreAccessibleButtons()
     QAccessibleInterface* wrong =
         QAccessible::queryAccessibleInterface(program->letter(program->wrongRow()));
     wrong->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(program->messages.shown, QStringList({"( 1 ) Resposta Errada"}));
+    QTRY_COMPARE(program->messages.shown, QStringList({"( 1 ) Resposta Errada"}));
 
     const int rightRow = program->rightRow();
     QAccessibleInterface* right = QAccessible::queryAccessibleInterface(program->letter(rightRow));
     right->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(program->messages.shown.last(), QStringLiteral("( 1 ) Resposta certa"));
+    QTRY_COMPARE(program->messages.shown.last(), QStringLiteral("( 1 ) Resposta certa"));
     QCOMPARE(right->text(QAccessible::Name), QStringLiteral("( %1 ) ").arg(QChar('A' + rightRow)) +
                                                  program->answer(rightRow)->text());
 }

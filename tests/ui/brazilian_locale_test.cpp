@@ -1,0 +1,103 @@
+// SPDX-FileCopyrightText: 2026 Equipe Rodaluz
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Runs with LANG and LC_ALL set to pt_BR.UTF-8, as a Brazilian learner starts the program. The
+// toolkit then hands that locale to the C library too, so any number text that leans on the C
+// library's formatting would show its comma next to ours.
+
+#include "window_test_support.h"
+
+#include <QLocale>
+#include <QPushButton>
+
+#include <clocale>
+
+using rodaluz::testing::Program;
+
+class BrazilianLocaleTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void processRunsInTheBrazilianLocale();
+    void answerMessagesCountInWholeNumbers();
+    void reportShowsMarksWithOneComma();
+
+private:
+    QString figure(const char* name) const
+    {
+        return program->element<QLabel>(QString::fromLatin1(name))->text();
+    }
+    void answer(bool right) const
+    {
+        program->clickQuizAt(
+            program->letterPoint(right ? program->rightRow() : program->wrongRow()));
+    }
+
+    std::unique_ptr<Program> program;
+};
+
+void BrazilianLocaleTest::init()
+{
+    program = std::make_unique<Program>();
+    QVERIFY(program->show());
+}
+
+void BrazilianLocaleTest::cleanup()
+{
+    program.reset();
+}
+
+// A machine without the locale would run every other case here in "C" and prove nothing.
+void BrazilianLocaleTest::processRunsInTheBrazilianLocale()
+{
+    QCOMPARE(QLocale::system().name(), QStringLiteral("pt_BR"));
+    QCOMPARE(QLocale().decimalPoint(), QStringLiteral(","));
+    const char* numeric = std::setlocale(LC_NUMERIC, nullptr);
+    QVERIFY2(numeric && QByteArray(numeric).startsWith("pt_BR"),
+             "pt_BR.UTF-8 is not installed; run scripts/install-deps");
+}
+
+void BrazilianLocaleTest::answerMessagesCountInWholeNumbers()
+{
+    program->menus().MnuAdvertencia->trigger();
+    answer(false);
+    answer(false);
+    answer(true);
+    program->menus().MNuSinalizacao->trigger();
+    answer(false);
+    QCOMPARE(program->messages.shown,
+             QStringList({"( 1 ) Resposta Errada", "( 2 ) Resposta Errada", "( 1 ) Resposta certa",
+                          "( 1 ) Resposta Errada"}));
+}
+
+void BrazilianLocaleTest::reportShowsMarksWithOneComma()
+{
+    answer(true);
+    answer(true);
+    answer(false);
+    program->menus().MnuAdvertencia->trigger();
+    answer(false);
+    answer(false);
+    answer(false);
+    answer(true);
+    program->menus().MnuNotas->trigger();
+    QCOMPARE(figure("FinalS"), QStringLiteral("6,666667"));
+    QCOMPARE(figure("FinalA"), QStringLiteral("2,5"));
+    QCOMPARE(figure("ErroA"), QStringLiteral("3"));
+    QTest::mouseClick(program->element<QPushButton>(QStringLiteral("CmdFecharFrame")),
+                      Qt::LeftButton);
+
+    for (int i = 0; i < 4; ++i)
+        answer(true);
+    program->menus().MnuAdvertencia->trigger();
+    answer(true);
+    program->menus().MnuNotas->trigger();
+    QCOMPARE(figure("FinalS"), QStringLiteral("10"));
+    QCOMPARE(figure("FinalA"), QStringLiteral("10"));
+}
+
+QTEST_MAIN(BrazilianLocaleTest)
+#include "brazilian_locale_test.moc"
