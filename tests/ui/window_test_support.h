@@ -150,14 +150,13 @@ inline double strongestContrast(const QImage& image)
 }
 
 // What `widget` alone paints, its ground included, at the screen's pixel ratio.
-inline QImage paintedAlone(QWidget* widget,
-                           QWidget::RenderFlags flags = QWidget::DrawWindowBackground)
+inline QImage paintedAlone(QWidget* widget)
 {
     const qreal ratio = widget->devicePixelRatioF();
     QImage image((QSizeF(widget->size()) * ratio).toSize(), QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::magenta);
-    widget->render(&image, {}, {}, flags);
+    widget->render(&image, {}, {}, QWidget::DrawWindowBackground);
     return image;
 }
 
