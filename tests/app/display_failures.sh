@@ -12,11 +12,9 @@ chmod 700 "$runtime"
 trap 'rm -rf "$runtime"' EXIT
 
 # A display number and a socket name that nobody serves.
-stale=:87
-if [[ -e /tmp/.X11-unix/X87 ]]; then
-  echo "display $stale exists here; this test needs it absent" >&2
-  exit 1
-fi
+number=87
+while [[ -e /tmp/.X11-unix/X$number || -e /tmp/.X$number-lock ]]; do number=$((number + 1)); done
+stale=:$number
 
 failures=0
 # expect NAME TEXT-THE-LINE-NAMES [VAR=VALUE | -u VAR]...

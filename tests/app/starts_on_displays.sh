@@ -30,10 +30,12 @@ weston --backend=headless-backend.so --socket=wayland-0 --idle-time=0 \
 pids+=($!)
 wait_for "$runtime/wayland-0" || { echo "weston did not start" >&2; cat "$runtime/weston.log"; exit 1; }
 
-display=:$((90 + RANDOM % 9))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$runtime/xvfb.log" 2>&1 &
+# -displayfd lets the server pick a free display number and write it down once it listens.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$runtime/display" 2>"$runtime/xvfb.log" &
 pids+=($!)
-wait_for "/tmp/.X11-unix/X${display#:}" || { echo "Xvfb did not start" >&2; exit 1; }
+for _ in $(seq 100); do [[ -s "$runtime/display" ]] && break; sleep 0.1; done
+[[ -s "$runtime/display" ]] || { echo "Xvfb did not start" >&2; cat "$runtime/xvfb.log" >&2; exit 1; }
+display=:$(<"$runtime/display")
 
 failures=0
 # runs NAME quiet|may-warn [VAR=VALUE | -u VAR]...
