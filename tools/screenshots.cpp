@@ -13,10 +13,10 @@
 #include "random_source.h"
 #include "sinalizacaoform.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QLabel>
 #include <QTest>
 
 #include <cstdio>
@@ -43,7 +43,7 @@ void save(QWidget& window, const QDir& dir, const QString& name)
 
 void clickRow(rodaluz::SinalizacaoForm* quiz, int row)
 {
-    auto* letter = quiz->findChild<QLabel*>(QStringLiteral("Label2_%1").arg(row));
+    auto* letter = quiz->findChild<QAbstractButton*>(QStringLiteral("Label2_%1").arg(row));
     QTest::mouseClick(letter, Qt::LeftButton, {}, QPoint(200, 12));
 }
 

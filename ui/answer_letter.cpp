@@ -3,96 +3,70 @@
 
 #include "answer_letter.h"
 
-#include <QAccessibleWidget>
-#include <QMouseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QStyleOptionFocusRect>
 
 namespace rodaluz
 {
-namespace
+
+AnswerLetter::AnswerLetter(QWidget* parent) : QAbstractButton(parent)
 {
-
-class AnswerRowAccessible : public QAccessibleWidget
-{
-public:
-    explicit AnswerRowAccessible(AnswerLetter* letter)
-        : QAccessibleWidget(letter, QAccessible::Button)
-    {
-    }
-
-    [[nodiscard]] QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name)
-            return letter()->rowName();
-        return QAccessibleWidget::text(t);
-    }
-    [[nodiscard]] QStringList actionNames() const override { return {pressAction()}; }
-    // The press runs from the event loop, after the reply has gone back: a right or wrong answer
-    // opens a modal message box, and a caller waiting for the reply must not wait on that box.
-    void doAction(const QString& action) override
-    {
-        if (action == pressAction() && widget()->isEnabled())
-            QMetaObject::invokeMethod(
-                letter(), [row = letter()] { emit row->clicked(); }, Qt::QueuedConnection);
-    }
-
-private:
-    [[nodiscard]] AnswerLetter* letter() const { return static_cast<AnswerLetter*>(widget()); }
-};
-
-QAccessibleInterface* answerRowFactory(const QString& className, QObject* object)
-{
-    if (className == QLatin1String(AnswerLetter::staticMetaObject.className()) && object &&
-        object->isWidgetType())
-        return new AnswerRowAccessible(static_cast<AnswerLetter*>(object));
-    return nullptr;
-}
-
-} // namespace
-
-AnswerLetter::AnswerLetter(QWidget* parent) : QLabel(parent)
-{
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::StrongFocus);
+    // Drawn as a label on the window's ground, not as a button face.
+    setBackgroundRole(QPalette::Window);
+    setForegroundRole(QPalette::WindowText);
 }
 
 void AnswerLetter::setAnswerLabel(QLabel* answer)
 {
     answer_ = answer;
+    // The answer text reaches a little below the letter's label; the row answers a click there too.
+    if (answer && answer->parentWidget() == parentWidget())
+        setGeometry(geometry().united(answer->geometry()));
+    answerChanged();
 }
 
-QString AnswerLetter::rowName() const
+const QLabel* AnswerLetter::answerLabel() const
 {
-    return answer_ ? text() + QLatin1Char(' ') + answer_->text() : text();
+    return answer_;
 }
 
-void AnswerLetter::announceNameChange()
+void AnswerLetter::answerChanged()
 {
-    QAccessibleEvent event(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
+    setAccessibleName(answer_ ? text() + QLatin1Char(' ') + answer_->text() : text());
 }
 
-void AnswerLetter::installAccessibility()
+void AnswerLetter::paintEvent(QPaintEvent*)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(answerRowFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    QPainter painter(this);
+    QStyleOption option;
+    option.initFrom(this);
+    style()->drawItemText(&painter, contentsRect(), Qt::AlignLeft | Qt::AlignTop, option.palette,
+                          isEnabled(), text(), foregroundRole());
+    // Only a learner who moves the focus with the keyboard needs to see where it is; with the
+    // mouse the row looks as laid out.
+    if (hasFocus() && (option.state & QStyle::State_KeyboardFocusChange)) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.backgroundColor = palette().color(backgroundRole());
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
 }
 
-void AnswerLetter::mousePressEvent(QMouseEvent* event)
+void AnswerLetter::keyPressEvent(QKeyEvent* event)
 {
-    pressed_ = event->button() == Qt::LeftButton;
-    event->accept();
-}
-
-void AnswerLetter::mouseReleaseEvent(QMouseEvent* event)
-{
-    const bool click = pressed_ && event->button() == Qt::LeftButton &&
-                       rect().contains(event->position().toPoint());
-    pressed_ = false;
-    event->accept();
-    if (click)
-        emit clicked();
+    // The arrows move the focus between the rows as Tab does, and show it as Tab does.
+    if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)
+        window()->setAttribute(Qt::WA_KeyboardFocusChange);
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        event->accept();
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }
 
 } // namespace rodaluz

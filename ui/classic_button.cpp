@@ -19,6 +19,12 @@ constexpr int kFocusInset = 4;
 
 ClassicButton::ClassicButton(QWidget* parent) : QPushButton(parent) {}
 
+void ClassicButton::setFocusFrameAfterKeyboardOnly(bool afterKeyboardOnly)
+{
+    focusFrameAfterKeyboardOnly_ = afterKeyboardOnly;
+    update();
+}
+
 void ClassicButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -30,7 +36,9 @@ void ClassicButton::paintEvent(QPaintEvent*)
     painter.setPen(text);
     painter.drawText(pressed ? rect().translated(1, 1) : rect(),
                      Qt::AlignCenter | Qt::TextShowMnemonic, this->text());
-    if (hasFocus()) {
+    const bool focusShown = hasFocus() && (!focusFrameAfterKeyboardOnly_ ||
+                                           window()->testAttribute(Qt::WA_KeyboardFocusChange));
+    if (focusShown) {
         painter.setPen(QPen(text, 0, Qt::DotLine));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(

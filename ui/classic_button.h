@@ -17,9 +17,16 @@ class ClassicButton : public QPushButton
 public:
     explicit ClassicButton(QWidget* parent = nullptr);
 
+    // Draws the focus rectangle only once the keyboard has moved the focus in the window, for a
+    // button that a mouse user never saw focused.
+    void setFocusFrameAfterKeyboardOnly(bool afterKeyboardOnly);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool focusFrameAfterKeyboardOnly_ = false;
 };
 
 } // namespace rodaluz

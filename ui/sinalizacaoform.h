@@ -2,8 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The quiz window: the question prompt, the four answer rows, the road scene with the asked sign
-// and the grade report panel. It shows what the quiz engine tells it and forwards clicks and menu
-// commands to the engine; it counts nothing and draws nothing at random.
+// and the grade report panel. It shows what the quiz engine tells it and forwards clicks, keys and
+// menu commands to the engine; it counts nothing and draws nothing at random.
+//
+// The keyboard and assistive technology follow the quiz: each new question puts the focus on row
+// A, the report puts it on its "x", and while the report covers the quiz the covered elements are
+// hidden, so neither the keyboard nor a screen reader meets them.
 #pragma once
 
 #include "pictures.h"
@@ -15,6 +19,7 @@
 #include <array>
 #include <memory>
 
+class QButtonGroup;
 class QLabel;
 
 namespace Ui
@@ -63,7 +68,11 @@ signals:
 private:
     void connectCommands();
     void keepLookWhenSwitchedOff();
+    // Runs an engine handler; a question it drew is then offered from row A.
+    template <typename Handler> void run(Handler handler);
     [[nodiscard]] QLabel* reportLabel(ReportLabel label) const;
+    [[nodiscard]] QList<QWidget*> coveredByReport() const;
+    void describeReport();
 
     std::unique_ptr<Ui::SinalizacaoForm> ui_;
     MessageService& messages_;
@@ -71,6 +80,8 @@ private:
     QuizMenus menus_;
     std::array<AnswerLetter*, 4> letters_{};
     std::array<QLabel*, 4> answers_{};
+    QButtonGroup* rows_;
+    bool questionDrawn_ = false;
     mutable std::array<QIcon, 3> trafficLights_;
     std::unique_ptr<QuizEngine> engine_;
 };

@@ -12,6 +12,7 @@
 #include "sign_catalogue.h"
 #include "sinalizacaoform.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -53,9 +54,9 @@ struct Program {
     {
         return quiz()->findChild<T*>(name);
     }
-    [[nodiscard]] QLabel* letter(int row) const
+    [[nodiscard]] QAbstractButton* letter(int row) const
     {
-        return element<QLabel>(QStringLiteral("Label2_%1").arg(row));
+        return element<QAbstractButton>(QStringLiteral("Label2_%1").arg(row));
     }
     [[nodiscard]] QLabel* answer(int row) const
     {
