@@ -5,6 +5,7 @@
 #include "message_service.h"
 #include "platform_guard.h"
 #include "random_source.h"
+#include "toolkit_translations.h"
 
 #include <QApplication>
 
@@ -17,6 +18,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     guard.reset();
     QGuiApplication::setDesktopFileName(QStringLiteral("org.rodaluz.Rodaluz"));
+    rodaluz::installToolkitTranslations(app);
 
     rodaluz::MessageBoxService messages;
     rodaluz::ClockSeededRandom random;

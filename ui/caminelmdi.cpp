@@ -4,6 +4,7 @@
 #include "caminelmdi.h"
 
 #include "aboutform.h"
+#include "display_flush.h"
 #include "picture_box.h"
 #include "pictures.h"
 #include "sinalizacaoform.h"
@@ -107,6 +108,8 @@ void CaminelMDI::intercalar()
         setWindowIcon(quiz_->trafficLightPicture(pictures::TrafficLight::Red));
         FaseImagem_ = 0;
     }
+    // Shown now, every 900 ms, not with whatever the window draws next.
+    flushToDisplay();
 }
 
 void CaminelMDI::Carro_Anda()

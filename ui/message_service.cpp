@@ -4,6 +4,7 @@
 #include "message_service.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace rodaluz
 {
@@ -12,6 +13,8 @@ void MessageBoxService::show(QWidget* parent, const QString& text)
 {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("CAMINEL"), text, QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("AnswerMessage"));
+    // Some styles put an icon on standard buttons; this box's "OK" has none.
+    box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.exec();
 }
 

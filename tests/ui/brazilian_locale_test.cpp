@@ -5,9 +5,13 @@
 // toolkit then hands that locale to the C library too, so any number text that leans on the C
 // library's formatting would show its comma next to ours.
 
+#include "aboutform.h"
+#include "toolkit_translations.h"
 #include "window_test_support.h"
 
 #include <QLocale>
+#include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
 
 #include <clocale>
@@ -18,12 +22,14 @@ class BrazilianLocaleTest : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
     void processRunsInTheBrazilianLocale();
     void answerMessagesCountInWholeNumbers();
     void reportShowsMarksWithOneComma();
+    void toolkitSpeaksPortugueseAndTheProgramKeepsItsTexts();
 
 private:
     QString figure(const char* name) const
@@ -38,6 +44,12 @@ private:
 
     std::unique_ptr<Program> program;
 };
+
+// As the program starts.
+void BrazilianLocaleTest::initTestCase()
+{
+    rodaluz::installToolkitTranslations(*QCoreApplication::instance());
+}
 
 void BrazilianLocaleTest::init()
 {
@@ -97,6 +109,27 @@ void BrazilianLocaleTest::reportShowsMarksWithOneComma()
     program->menus().MnuNotas->trigger();
     QCOMPARE(figure("FinalS"), QStringLiteral("10"));
     QCOMPARE(figure("FinalA"), QStringLiteral("10"));
+}
+
+void BrazilianLocaleTest::toolkitSpeaksPortugueseAndTheProgramKeepsItsTexts()
+{
+    program->frame->mnuSobre_Click();
+    QWidget* about = program->frame->about();
+    QVERIFY(about);
+    auto* window = qobject_cast<QMdiSubWindow*>(about->parentWidget());
+    QVERIFY(window && window->systemMenu());
+    QStringList windowMenu;
+    for (QAction* action : window->systemMenu()->actions())
+        if (!action->isSeparator())
+            windowMenu.append(action->text());
+    QCOMPARE(windowMenu, QStringList({"&Restaurar", "&Mover", "&Tamanho", "Mi&nimizar",
+                                      "Ma&ximizar", "Sempre &visível", "Fe&char"}));
+
+    QCOMPARE(about->findChild<QPushButton*>(QStringLiteral("CmdSair"))->text(),
+             QStringLiteral("Ok"));
+    program->frame->MnuSair_Click();
+    QCOMPARE(program->menuBarTitles(), QStringList({"&Arquivo", "A&juda"}));
+    QCOMPARE(program->menus().mnuNovo->text(), QStringLiteral("&Novo Exercício"));
 }
 
 QTEST_MAIN(BrazilianLocaleTest)

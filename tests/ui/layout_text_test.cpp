@@ -17,23 +17,30 @@ using rodaluz::testing::signName;
 namespace
 {
 
-// The room a label's text takes, laid out as the label lays it out.
-QSize textSize(const QLabel* label, const QString& text)
+// A text of the layout as its element lays it out: a label's, or an answer row's letter, which is
+// drawn as a label.
+struct Caption {
+    const QWidget* element;
+    QString text;
+    int flags;
+};
+
+Caption captionOf(const QLabel* label, const QString& text)
 {
-    const QRect room = label->contentsRect();
-    const int flags =
-        static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
-    return QFontMetrics(label->font()).boundingRect(room, flags, text).size();
+    return {label, text,
+            static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0)};
 }
 
-QString overflow(const QLabel* label, const QString& text)
+QString overflow(const Caption& caption)
 {
-    const QSize needed = textSize(label, text);
-    const QSize room = label->contentsRect().size();
+    const QRect room = caption.element->contentsRect();
+    const QSize needed = QFontMetrics(caption.element->font())
+                             .boundingRect(room, caption.flags, caption.text)
+                             .size();
     if (needed.width() <= room.width() && needed.height() <= room.height())
         return {};
     return QStringLiteral("%1 \"%2\" needs %3x%4 in %5x%6")
-        .arg(label->objectName(), text)
+        .arg(caption.element->objectName(), caption.text)
         .arg(needed.width())
         .arg(needed.height())
         .arg(room.width())
@@ -54,7 +61,7 @@ private slots:
     void everySignNameFitsAnAnswerRow();
 
 private:
-    [[nodiscard]] QList<QLabel*> captionedLabels() const;
+    [[nodiscard]] QList<Caption> captions() const;
 
     std::unique_ptr<Program> program;
     std::unique_ptr<rodaluz::AboutForm> about;
@@ -72,31 +79,36 @@ void LayoutTextTest::cleanup()
     program.reset();
 }
 
-QList<QLabel*> LayoutTextTest::captionedLabels() const
+QList<Caption> LayoutTextTest::captions() const
 {
-    QList<QLabel*> labels;
+    QList<Caption> captions;
     for (const QWidget* window :
          {static_cast<const QWidget*>(program->quiz()), static_cast<const QWidget*>(about.get())})
-        for (QLabel* label : window->findChildren<QLabel*>())
+        for (const QLabel* label : window->findChildren<QLabel*>())
             if (!label->text().isEmpty())
-                labels.append(label);
-    return labels;
+                captions.append(captionOf(label, label->text()));
+    for (int row = 0; row < 4; ++row) {
+        const QAbstractButton* letter = program->letter(row);
+        captions.append({letter, letter->text(), Qt::AlignLeft | Qt::AlignTop});
+    }
+    return captions;
 }
 
 void LayoutTextTest::everyTextIsDrawnInLiberationSans()
 {
-    const QList<QLabel*> labels = captionedLabels();
-    QVERIFY(labels.size() > 20);
-    for (const QLabel* label : labels)
-        QVERIFY2(
-            QFontInfo(label->font()).family() == QStringLiteral("Liberation Sans"),
-            qPrintable(label->objectName() + " is drawn in " + QFontInfo(label->font()).family()));
+    const QList<Caption> all = captions();
+    QVERIFY(all.size() > 20);
+    for (const Caption& caption : all) {
+        const QString family = QFontInfo(caption.element->font()).family();
+        QVERIFY2(family == QStringLiteral("Liberation Sans"),
+                 qPrintable(caption.element->objectName() + " is drawn in " + family));
+    }
 }
 
 void LayoutTextTest::everyCaptionFitsItsLabel()
 {
-    for (const QLabel* label : captionedLabels()) {
-        const QString problem = overflow(label, label->text());
+    for (const Caption& caption : captions()) {
+        const QString problem = overflow(caption);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 }
@@ -105,7 +117,7 @@ void LayoutTextTest::everySignNameFitsAnAnswerRow()
 {
     const QLabel* row = program->answer(0);
     for (int i = 1; i <= 86; ++i) {
-        const QString problem = overflow(row, signName(i));
+        const QString problem = overflow(captionOf(row, signName(i)));
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 }

@@ -12,8 +12,10 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyleFactory>
 #include <QTimer>
 
 using rodaluz::testing::contrastRatio;
@@ -138,6 +140,11 @@ void QuizWindowTest::clickOnLetterOrAnswerTextIsTheSameAnswer()
     QCOMPARE(program->messages.shown,
              QStringList({"( 1 ) Resposta Errada", "( 2 ) Resposta Errada"}));
     QCOMPARE(program->answers(), before);
+
+    // The answer text reaches 2 pixels below the letter's label; its lowest line answers too.
+    const QRect text = program->answer(wrong)->geometry();
+    program->clickQuizAt(QPoint(text.center().x(), text.bottom()));
+    QCOMPARE(program->messages.shown.size(), 3);
 
     const int right = program->rightRow();
     program->clickQuizAt(program->answerTextPoint(right));
@@ -333,11 +340,28 @@ void QuizWindowTest::answerRowsAreAccessibleButtons()
                                                  program->answer(rightRow)->text());
 }
 
+// A style that puts icons on the standard buttons of dialogs, as some desktops' styles do.
+class ButtonIconStyle : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
 void QuizWindowTest::realMessageBoxHasCaptionTextAndOkOnly()
 {
+    const QString systemStyle = QApplication::style()->name();
+    QApplication::setStyle(new ButtonIconStyle(QStyleFactory::create(systemStyle)));
     QString caption;
     QString text;
     QStringList buttons;
+    bool okHasIcon = true;
     QMessageBox::Icon icon = QMessageBox::Warning;
     QTimer::singleShot(0, this, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -348,13 +372,17 @@ void QuizWindowTest::realMessageBoxHasCaptionTextAndOkOnly()
         icon = box->icon();
         for (QAbstractButton* b : box->buttons())
             buttons.append(box->standardButton(b) == QMessageBox::Ok ? "Ok" : b->text());
+        if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+            okHasIcon = !ok->icon().isNull();
         box->accept();
     });
     rodaluz::MessageBoxService().show(program->quiz(), QStringLiteral("( 1 ) Resposta certa"));
+    QApplication::setStyle(systemStyle);
     QCOMPARE(caption, QStringLiteral("CAMINEL"));
     QCOMPARE(text, QStringLiteral("( 1 ) Resposta certa"));
     QCOMPARE(buttons, QStringList({"Ok"}));
     QCOMPARE(icon, QMessageBox::NoIcon);
+    QVERIFY2(!okHasIcon, "the OK button shows an icon");
 }
 
 void QuizWindowTest::useDarkScheme()
