@@ -3,7 +3,6 @@
 
 #include "answer_letter.h"
 
-#include <QAccessible>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -36,14 +35,7 @@ const QLabel* AnswerLetter::answerLabel() const
 
 void AnswerLetter::answerChanged()
 {
-    const QString name = answer_ ? text() + QLatin1Char(' ') + answer_->text() : text();
-    if (name == accessibleName())
-        return;
-    setAccessibleName(name);
-    // Qt 6.4 does not report a changed accessible name by itself; a screen reader reads the new
-    // question from this event while the row has the focus.
-    QAccessibleEvent event(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
+    setAccessibleName(answer_ ? text() + QLatin1Char(' ') + answer_->text() : text());
 }
 
 void AnswerLetter::paintEvent(QPaintEvent*)

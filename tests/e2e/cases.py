@@ -274,10 +274,25 @@ class QuizWindowCases(unittest.TestCase):
                     ('Nota Final', REGULATION): regulation_mark.replace('.', separator),
                     ('Nota Final', WARNING): warning_mark.replace('.', separator),
                 })
+                self.assert_report_alone_and_read_in_order()
                 # Closing the report starts a new exercise.
                 self.program.press_button(self.program.report(), 'x')
                 ui.wait_until(lambda: self.program.report() is None, 'the report to close')
                 self.assert_fresh_exercise(Exercise(self, self.program))
+
+    def assert_report_alone_and_read_in_order(self):
+        """While the report shows, a reader meets nothing of the quiz it covers, and the report's
+        "x" reads the report: its caption, then each category's figures under their headings."""
+        area = ui.children(self.program.quiz_window())[0]
+        self.assertEqual([(c.roleName, c.name) for c in ui.children(area)], [('panel', 'Notas')])
+        self.assertEqual(self.program.rows(), [])
+        table = self.program.report_table()
+        close = [b for b in ui.descendants(self.program.report(), 'push button') if b.name == 'x']
+        self.assertEqual(close[0].description, 'Notas. ' + ' '.join(
+            '%s: Acertos %s, Erros %s, Nota Final %s.' % (
+                category, table[('Acertos', category)], table[('Erros', category)],
+                table[('Nota Final', category)])
+            for category in (REGULATION, WARNING)))
 
     def play(self, plan):
         for _attempt in range(200):
@@ -338,9 +353,95 @@ class QuizWindowCases(unittest.TestCase):
         # The exercise goes on: the next answer continues the count.
         exercise.answer_wrong_or_right()
 
+    def test_8_each_answer_is_read_once(self):
+        """Each answer is one button named by its letter and answer; nothing else a reader meets
+        in the quiz window says the answer again. The sign is described, never named."""
+        exercise = self.new_exercise()
+        for category in (WARNING, REGULATION):
+            exercise.switch_to(category)
+            quiz = [node for node in ui.descendants(self.program.quiz_window()) if node.showing]
+            names = [node.name for node in quiz]
+            for letter, answer in zip('ABCD', self.program.question()):
+                self.assertEqual(names.count('( %s ) %s' % (letter, answer)), 1, names)
+                self.assertNotIn(answer, names)
+            for row in self.program.rows():
+                self.assertEqual(row.description, category)
+            sign = [node for node in quiz if node.name == 'Placa']
+            self.assertEqual(len(sign), 1, names)
+            self.assertTrue(sign[0].description, 'the sign has no description')
+
     def test_9_sair_ends_the_program(self):
         self.program.choose('Arquivo', 'Sair')
         self.assertEqual(self.program.wait_for_exit(), 0)
+
+
+class KeyboardCases(unittest.TestCase):
+    """The drill with keys alone, from a fresh start: rows, answers, message boxes and the grade
+    report. A bare X server has no window manager, so the test gives the main window the keyboard
+    back whenever a box over it closes, as a window manager does."""
+
+    def setUp(self):
+        if not on_x11():
+            self.skipTest('only an X server lets a test press keys')
+
+    def wait_for_focus(self, program, letter):
+        ui.wait_until(lambda: program.focused_row() == letter, 'the focus on row %s' % letter)
+
+    def answer_by_key(self, program, tallies, category):
+        """Presses Space on the row with the focus, closes the box with Return; returns the
+        verdict."""
+        letter = program.focused_row()
+        before = program.question()
+        program.press_key(ui.KEY_SPACE)
+        box = program.wait_for_message()
+        verdict = ui.MESSAGE.match(box.texts[0])
+        self.assertTrue(verdict, box.texts)
+        kind = verdict.group(2)
+        tallies[(category, kind)] += 1
+        self.assertEqual(box.texts[0], '( %d ) Resposta %s' % (tallies[(category, kind)], kind))
+        program.press_key(ui.KEY_RETURN)
+        program.wait_for_no_message()
+        program.focus_main_window()
+        if kind == 'Errada':
+            self.wait_for_focus(program, letter)
+            self.assertEqual(program.question(), before)
+        else:
+            self.wait_for_focus(program, 'A')
+        return kind
+
+    def answer_right_by_keys(self, program, tallies, category):
+        """From row A down, one row after the other, until the right one."""
+        self.wait_for_focus(program, 'A')
+        while self.answer_by_key(program, tallies, category) == 'Errada':
+            program.press_key(ui.KEY_DOWN)
+
+    def test_rows_answers_and_report_by_keys(self):
+        with launch() as program:
+            program.focus_main_window()
+            self.wait_for_focus(program, 'A')
+            for key, shift, letter in [(ui.KEY_TAB, False, 'B'), (ui.KEY_TAB, False, 'C'),
+                                       (ui.KEY_TAB, False, 'D'), (ui.KEY_TAB, True, 'C'),
+                                       (ui.KEY_DOWN, False, 'D'), (ui.KEY_UP, False, 'C'),
+                                       (ui.KEY_UP, False, 'B'), (ui.KEY_UP, False, 'A')]:
+                program.press_key(key, shift)
+                self.wait_for_focus(program, letter)
+
+            tallies = {(c, kind): 0 for c in (REGULATION, WARNING) for kind in ('certa', 'Errada')}
+            for _ in range(2):
+                self.answer_right_by_keys(program, tallies, REGULATION)
+            program.key_chord_ctrl('b')
+            self.answer_right_by_keys(program, tallies, WARNING)
+
+            program.key_chord_ctrl('g')
+            report = ui.wait_until(program.report, 'the grade report')
+            close = [b for b in ui.descendants(report, 'push button') if b.name == 'x'][0]
+            ui.wait_until(lambda: ui.has_state(close, ui.pyatspi.STATE_FOCUSED),
+                          'the focus on the report\'s x')
+            self.assertEqual(program.rows(), [])
+            program.press_key(ui.KEY_SPACE)
+            ui.wait_until(lambda: program.report() is None, 'the report to close')
+            self.wait_for_focus(program, 'A')
+            self.assertFalse(program.enabled('Arquivo', 'Sua Nota'), 'a new exercise')
 
 
 class EndingCases(unittest.TestCase):

@@ -33,8 +33,14 @@ import x11  # noqa: E402
 TIMEOUT = float(os.environ.get('RODALUZ_E2E_TIMEOUT', '15'))
 ROW_NAME = re.compile(r'^\( ([A-D]) \) (.*)$', re.S)
 MESSAGE = re.compile(r'^\( (\d+) \) Resposta (certa|Errada)$')
-# Control_L in the X server's default keymap; letters go by their keysym.
+# Control_L and Shift_L in the X server's default keymap; other keys go by their keysym.
 X_KEYCODE_CONTROL = 37
+X_KEYCODE_SHIFT = 50
+KEY_TAB = 0xff09
+KEY_RETURN = 0xff0d
+KEY_UP = 0xff52
+KEY_DOWN = 0xff54
+KEY_SPACE = 0x20
 
 
 def wait_until(condition, what, timeout=TIMEOUT):
@@ -203,6 +209,13 @@ class Program:
             raise AssertionError('answer letters %s' % sorted(named))
         return tuple(named[letter] for letter in 'ABCD')
 
+    def focused_row(self):
+        """The letter of the answer row that has the keyboard focus, or None."""
+        for row in self._row_objects():
+            if has_state(row, pyatspi.STATE_FOCUSED):
+                return ROW_NAME.match(row.name).group(1)
+        return None
+
     def press_row(self, letter):
         rows = [r for r in self._row_objects() if r.name.startswith('( %s ) ' % letter)]
         rows[0].doActionNamed('Press')
@@ -288,10 +301,24 @@ class Program:
 
     # Keyboard and mouse, which only a bare X server lets a test synthesise
 
-    def key_chord_ctrl(self, letter):
+    def focus_main_window(self):
+        """What a window manager does when the learner picks the main window, or when a box over
+        it closes: the main window gets the keyboard."""
         x11.focus_window('Lumivia')
         wait_until(lambda: has_state(self.frame(), pyatspi.STATE_ACTIVE), 'the main window to be '
                    'active')
+
+    def press_key(self, keysym, shift=False):
+        """One key to whichever window has the keyboard."""
+        registry = pyatspi.Registry
+        if shift:
+            registry.generateKeyboardEvent(X_KEYCODE_SHIFT, None, pyatspi.KEY_PRESS)
+        registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
+        if shift:
+            registry.generateKeyboardEvent(X_KEYCODE_SHIFT, None, pyatspi.KEY_RELEASE)
+
+    def key_chord_ctrl(self, letter):
+        self.focus_main_window()
         registry = pyatspi.Registry
         registry.generateKeyboardEvent(X_KEYCODE_CONTROL, None, pyatspi.KEY_PRESS)
         registry.generateKeyboardEvent(ord(letter), None, pyatspi.KEY_SYM)

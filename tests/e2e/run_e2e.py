@@ -24,6 +24,8 @@ def parse_arguments():
     parser.add_argument('--program', required=True)
     parser.add_argument('--display', choices=('x11', 'wayland'), required=True)
     parser.add_argument('--locale', required=True)
+    parser.add_argument('--cases', default='cases',
+                        help='the module of cases to run: cases, or screen_reader_cases')
     parser.add_argument('--in-session', action='store_true', help=argparse.SUPPRESS)
     parser.add_argument('unittest_arguments', nargs='*')
     return parser.parse_args()
@@ -42,7 +44,7 @@ def run_session(arguments):
         command = ['dbus-run-session', '--', sys.executable, os.path.abspath(__file__),
                    '--in-session', '--program', os.path.abspath(arguments.program),
                    '--display', arguments.display, '--locale', arguments.locale,
-                   *arguments.unittest_arguments]
+                   '--cases', arguments.cases, *arguments.unittest_arguments]
         session = subprocess.Popen(command, env=environment, start_new_session=True)
         try:
             return session.wait(timeout=SESSION_TIMEOUT)
@@ -59,10 +61,12 @@ def main():
     if not arguments.in_session:
         return run_session(arguments)
     sys.path.insert(0, HERE)
+    import importlib
     import cases
     cases.configure(program=arguments.program, display=arguments.display,
                     locale=arguments.locale)
-    unittest_main = unittest.main(module=cases, argv=[sys.argv[0], '-v',
+    module = importlib.import_module(arguments.cases)
+    unittest_main = unittest.main(module=module, argv=[sys.argv[0], '-v',
                                                       *arguments.unittest_arguments], exit=False)
     return 0 if unittest_main.result.wasSuccessful() else 1
 
