@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Writes PNG screenshots of the main window in its key states: at start, after an answer, with
-// the grade report shown and with the About window open; and the frame's icon over five ticks.
+// the grade report shown, with the About window open, and with the focus moved by the keyboard;
+// and the frame's icon over five ticks.
 // Usage: screenshots OUT_DIR [--dark]   (run with QT_QPA_PLATFORM=offscreen, or on a display)
 // --dark draws everything under a dark system colour scheme.
 #include "aboutform.h"
@@ -83,6 +84,16 @@ int main(int argc, char* argv[])
 
     quiz->menus().mnuSobre->trigger();
     save(frame, dir, QStringLiteral("4-about"));
+
+    // Last, as the focus shows from then on: the report's "x", then row B, once the keyboard has
+    // moved the focus.
+    frame.MnuSair_Click();
+    frame.activateWindow();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    save(frame, dir, QStringLiteral("5-keyboard-focus-report"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    save(frame, dir, QStringLiteral("6-keyboard-focus-row"));
 
     // The frame's icon at start and after each of the next four ticks.
     for (int tick = 0; tick <= 4; ++tick) {
