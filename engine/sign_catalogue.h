@@ -28,6 +28,9 @@ public:
     // The key under which the sign's picture is stored: its two-digit index, except that entry 85
     // shows the very picture of entry 72.
     [[nodiscard]] static std::string_view pictureKey(int index);
+    // What the sign's picture shows, in Portuguese (UTF-8): frame, colours and symbol, for a
+    // learner who cannot see it well. It never names the sign nor says what it means.
+    [[nodiscard]] static std::string_view description(int index);
 };
 
 } // namespace rodaluz
