@@ -30,7 +30,7 @@ constexpr std::array<int, 6> kCarPlaces = {-64, -48, -8, 16, 40, 64};
 
 CaminelMDI::CaminelMDI(MessageService& messages, RandomSource& random, QWidget* parent)
     : QMainWindow(parent), mdiArea_(new QMdiArea(this)),
-      MnuArq_(new QMenu(QStringLiteral("&Arquivo"), this)), Timer1_(new QTimer(this)),
+      fileMenu_(new QMenu(QStringLiteral("&Arquivo"), this)), Timer1_(new QTimer(this)),
       Timer2_(new QTimer(this))
 {
     setObjectName(QStringLiteral("CaminelMDI"));
@@ -38,11 +38,11 @@ CaminelMDI::CaminelMDI(MessageService& messages, RandomSource& random, QWidget* 
     mdiArea_->setObjectName(QStringLiteral("MdiArea"));
     setCentralWidget(mdiArea_);
 
-    MnuArq_->setObjectName(QStringLiteral("MnuArq"));
-    MnuSair_ = MnuArq_->addAction(QStringLiteral("&Fechar Sobre"));
-    MnuSair_->setObjectName(QStringLiteral("MnuSair"));
-    MnuSair_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
-    connect(MnuSair_, &QAction::triggered, this, &CaminelMDI::MnuSair_Click);
+    fileMenu_->setObjectName(QStringLiteral("MnuArq"));
+    closeAbout_ = fileMenu_->addAction(QStringLiteral("&Fechar Sobre"));
+    closeAbout_->setObjectName(QStringLiteral("MnuSair"));
+    closeAbout_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+    connect(closeAbout_, &QAction::triggered, this, &CaminelMDI::MnuSair_Click);
 
     Timer1_->setObjectName(QStringLiteral("Timer1"));
     Timer2_->setObjectName(QStringLiteral("Timer2"));
@@ -90,7 +90,7 @@ void CaminelMDI::updateMenus()
         for (QMenu* menu : quiz_->menus().menus())
             menuBar()->addMenu(menu);
     } else {
-        menuBar()->addMenu(MnuArq_);
+        menuBar()->addMenu(fileMenu_);
     }
 }
 

@@ -39,7 +39,7 @@ public:
     [[nodiscard]] QMdiSubWindow* quizWindow() const { return quizWindow_; }
     [[nodiscard]] QMdiArea* mdiArea() const { return mdiArea_; }
     [[nodiscard]] AboutForm* about() const;
-    [[nodiscard]] QAction* fecharSobreAction() const { return MnuSair_; }
+    [[nodiscard]] QAction* fecharSobreAction() const { return closeAbout_; }
 
     // The animation steps, run by the timers; tests may also call them directly.
     void intercalar();
@@ -68,8 +68,9 @@ private:
     void activateQuiz();
 
     QMdiArea* mdiArea_;
-    QMenu* MnuArq_;
-    QAction* MnuSair_;
+    // The frame's own "&Arquivo", shown while the About window is the active child.
+    QMenu* fileMenu_;
+    QAction* closeAbout_;
     QTimer* Timer1_;
     QTimer* Timer2_;
     SinalizacaoForm* quiz_;

@@ -62,11 +62,11 @@ void BrazilianLocaleTest::processRunsInTheBrazilianLocale()
 
 void BrazilianLocaleTest::answerMessagesCountInWholeNumbers()
 {
-    program->menus().MnuAdvertencia->trigger();
+    program->menus().warningSigns()->trigger();
     answer(false);
     answer(false);
     answer(true);
-    program->menus().MNuSinalizacao->trigger();
+    program->menus().regulationSigns()->trigger();
     answer(false);
     QCOMPARE(program->messages.shown,
              QStringList({"( 1 ) Resposta Errada", "( 2 ) Resposta Errada", "( 1 ) Resposta certa",
@@ -78,12 +78,12 @@ void BrazilianLocaleTest::reportShowsMarksWithOneComma()
     answer(true);
     answer(true);
     answer(false);
-    program->menus().MnuAdvertencia->trigger();
+    program->menus().warningSigns()->trigger();
     answer(false);
     answer(false);
     answer(false);
     answer(true);
-    program->menus().MnuNotas->trigger();
+    program->menus().grade()->trigger();
     QCOMPARE(figure("FinalS"), QStringLiteral("6,666667"));
     QCOMPARE(figure("FinalA"), QStringLiteral("2,5"));
     QCOMPARE(figure("ErroA"), QStringLiteral("3"));
@@ -92,9 +92,9 @@ void BrazilianLocaleTest::reportShowsMarksWithOneComma()
 
     for (int i = 0; i < 4; ++i)
         answer(true);
-    program->menus().MnuAdvertencia->trigger();
+    program->menus().warningSigns()->trigger();
     answer(true);
-    program->menus().MnuNotas->trigger();
+    program->menus().grade()->trigger();
     QCOMPARE(figure("FinalS"), QStringLiteral("10"));
     QCOMPARE(figure("FinalA"), QStringLiteral("10"));
 }

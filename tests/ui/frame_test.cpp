@@ -143,7 +143,7 @@ void FrameTest::realTimersDriveBothAnimations()
 
 void FrameTest::openAbout()
 {
-    program->menus().mnuSobre->trigger();
+    program->menus().about()->trigger();
     QVERIFY(program->frame->about());
 }
 
@@ -219,9 +219,9 @@ void FrameTest::aboutSwitchesTheQuizOffAndEachCloseGivesItBack()
 void FrameTest::aboutKeepsAnOpenReportAndIgnoresEscape()
 {
     program->clickQuizAt(program->letterPoint(program->rightRow()));
-    program->menus().MnuAdvertencia->trigger();
+    program->menus().warningSigns()->trigger();
     program->clickQuizAt(program->letterPoint(program->wrongRow()));
-    program->menus().MnuNotas->trigger();
+    program->menus().grade()->trigger();
     QWidget* report = program->element(QStringLiteral("Frame1"));
     QVERIFY(report->isVisible());
 
@@ -311,9 +311,9 @@ void FrameTest::switchedOffQuizKeepsItsLook()
     for (bool report : {false, true}) {
         if (report) {
             program->clickQuizAt(program->letterPoint(program->rightRow()));
-            program->menus().MnuAdvertencia->trigger();
+            program->menus().warningSigns()->trigger();
             program->clickQuizAt(program->letterPoint(program->wrongRow()));
-            program->menus().MnuNotas->trigger();
+            program->menus().grade()->trigger();
         }
         const QImage switchedOn = program->quiz()->grab().toImage();
         openAbout();

@@ -70,7 +70,7 @@ void MonkeyTest::apply(Event event, std::mt19937& rng)
 {
     const auto& menus = program->menus();
     const bool quizMenusShown =
-        program->frame->menuBar()->actions().contains(menus.MnuArq->menuAction());
+        program->frame->menuBar()->actions().contains(menus.fileMenu()->menuAction());
     switch (event) {
     case Event::Click: {
         std::uniform_int_distribution<int> x(0, 515);
@@ -86,9 +86,9 @@ void MonkeyTest::apply(Event event, std::mt19937& rng)
         break;
     }
     case Event::MenuCommand: {
-        const std::array<QAction*, 5> commands = {menus.mnuNovo, menus.MnuAdvertencia,
-                                                  menus.MNuSinalizacao, menus.MnuNotas,
-                                                  menus.MnuHelp};
+        const std::array<QAction*, 5> commands = {menus.newExercise(), menus.warningSigns(),
+                                                  menus.regulationSigns(), menus.grade(),
+                                                  menus.howToPlay()};
         QAction* command = commands.at(std::uniform_int_distribution<std::size_t>(0, 4)(rng));
         if (quizMenusShown && command->isEnabled())
             command->trigger();
@@ -103,7 +103,7 @@ void MonkeyTest::apply(Event event, std::mt19937& rng)
     }
     case Event::OpenAbout:
         if (quizMenusShown)
-            menus.mnuSobre->trigger();
+            menus.about()->trigger();
         break;
     case Event::CloseAboutWithOk:
         if (aboutOpen())
@@ -133,16 +133,16 @@ QString MonkeyTest::checkInvariants(Event event) const
 {
     const auto& menus = program->menus();
     const rodaluz::QuizState& s = program->state();
-    if (menus.MnuAdvertencia->isEnabled() == menus.MNuSinalizacao->isEnabled())
+    if (menus.warningSigns()->isEnabled() == menus.regulationSigns()->isEnabled())
         return QStringLiteral("not exactly one category command enabled");
     const bool bothAnswered = s.TotalAcertoS + s.TotalErroS != 0 &&
                               static_cast<double>(s.TotalAcertoA) + s.TotalErroA != 0;
-    if (menus.MnuNotas->isEnabled() != bothAnswered)
+    if (menus.grade()->isEnabled() != bothAnswered)
         return QStringLiteral("Sua Nota enabled %1 with both answered %2")
-            .arg(menus.MnuNotas->isEnabled())
+            .arg(menus.grade()->isEnabled())
             .arg(bothAnswered);
     const bool warning = s.Modo == "Advertência";
-    if (menus.MnuAdvertencia->isEnabled() == warning)
+    if (menus.warningSigns()->isEnabled() == warning)
         return QStringLiteral("category command does not match the category");
 
     const QStringList answers = program->answers();
@@ -218,7 +218,7 @@ void MonkeyTest::openingAndClosingAboutLeavesMemoryFlat()
     program = std::make_unique<Program>();
     QVERIFY(program->show());
     const auto cycle = [this] {
-        program->menus().mnuSobre->trigger();
+        program->menus().about()->trigger();
         // click() takes the same route through CmdSair_Click as a mouse click. Synthetic
         // QTest mouse clicks on a new window each time grow the heap by about 600 bytes per
         // click inside the toolkit's input handling, which would hide what the windows keep.

@@ -121,12 +121,19 @@ void QuizWindowTest::menusHaveTheirCaptionsShortcutsAndStates()
                                    QLatin1Char('|') + (a->isEnabled() ? "on" : "off"));
         return items;
     };
-    QCOMPARE(describe(menus.MnuArq),
+    QCOMPARE(describe(menus.fileMenu()),
              QStringList({"&Novo Exercício||on", "&Exercícios com...||on", "-",
                           "Sua &Nota|Ctrl+G|off", "-", "&Sair|Ctrl+Q|on"}));
-    QCOMPARE(describe(menus.mnuExercicio),
+    QCOMPARE(describe(menus.categoryMenu()),
              QStringList({"Placas de &Advertência|Ctrl+B|on", "Placa de &Sinalização|Ctrl+S|off"}));
-    QCOMPARE(describe(menus.MnuAjuda), QStringList({"Como &Jogar||on", "-", "&Sobre||on"}));
+    QCOMPARE(describe(menus.helpMenu()), QStringList({"Como &Jogar||on", "-", "&Sobre||on"}));
+
+    // The quiz window owns its menus: they go with it.
+    const QPointer<QMenu> file = menus.fileMenu();
+    const QPointer<QMenu> help = menus.helpMenu();
+    program.reset();
+    QVERIFY(file.isNull());
+    QVERIFY(help.isNull());
 }
 
 void QuizWindowTest::clickOnLetterOrAnswerTextIsTheSameAnswer()
@@ -162,7 +169,7 @@ void QuizWindowTest::answerMessages()
     QFETCH(bool, right);
     QFETCH(QString, message);
     if (warning)
-        program->menus().MnuAdvertencia->trigger();
+        program->menus().warningSigns()->trigger();
     program->clickQuizAt(program->letterPoint(right ? program->rightRow() : program->wrongRow()));
     QCOMPARE(program->messages.shown, QStringList({message}));
     const int asked = static_cast<int>(program->state().Questao);
@@ -185,13 +192,13 @@ void QuizWindowTest::shortcutsFollowTheirItemsState()
     QTest::keyClick(frame, Qt::Key_B, Qt::ControlModifier);
     QCOMPARE(program->state().Modo, std::string("Advertência"));
     QVERIFY(program->state().Questao >= 36);
-    QVERIFY(!program->menus().MnuAdvertencia->isEnabled());
-    QVERIFY(program->menus().MNuSinalizacao->isEnabled());
+    QVERIFY(!program->menus().warningSigns()->isEnabled());
+    QVERIFY(program->menus().regulationSigns()->isEnabled());
     program->clickQuizAt(program->letterPoint(program->wrongRow()));
     QTest::keyClick(frame, Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(program->state().Modo, std::string("Sinalização"));
     program->clickQuizAt(program->letterPoint(program->rightRow()));
-    QVERIFY(program->menus().MnuNotas->isEnabled());
+    QVERIFY(program->menus().grade()->isEnabled());
     QTest::keyClick(frame, Qt::Key_G, Qt::ControlModifier);
     QVERIFY(program->element(QStringLiteral("Frame1"))->isVisible());
 }
@@ -199,7 +206,7 @@ void QuizWindowTest::shortcutsFollowTheirItemsState()
 void QuizWindowTest::helpDoesNothingAndSairEndsTheProgram()
 {
     const QStringList before = program->answers();
-    program->menus().MnuHelp->trigger();
+    program->menus().howToPlay()->trigger();
     QCOMPARE(program->answers(), before);
     QVERIFY(program->messages.shown.isEmpty());
     QVERIFY(!program->frame->about());
@@ -212,10 +219,10 @@ void QuizWindowTest::helpDoesNothingAndSairEndsTheProgram()
 void QuizWindowTest::reportCoversTheQuizAndClosingItResets()
 {
     program->clickQuizAt(program->letterPoint(program->rightRow()));
-    program->menus().MnuAdvertencia->trigger();
+    program->menus().warningSigns()->trigger();
     program->clickQuizAt(program->letterPoint(program->wrongRow()));
     program->clickQuizAt(program->letterPoint(program->rightRow()));
-    program->menus().MnuNotas->trigger();
+    program->menus().grade()->trigger();
 
     auto* frame1 = program->element<QGroupBox>(QStringLiteral("Frame1"));
     QVERIFY(frame1->isVisible());
@@ -243,7 +250,7 @@ void QuizWindowTest::reportCoversTheQuizAndClosingItResets()
     QCOMPARE(program->state().TotalAcertoS + program->state().TotalAcertoA, 0);
     QCOMPARE(program->state().TotalErroA, 0.0);
     QCOMPARE(program->state().Modo, std::string("Sinalização"));
-    QVERIFY(!program->menus().MnuNotas->isEnabled());
+    QVERIFY(!program->menus().grade()->isEnabled());
     QCOMPARE(figure("FinalA"), QStringLiteral("5"));
 }
 
@@ -255,12 +262,12 @@ void QuizWindowTest::reportUsesTheLocalesDecimalSeparator()
     QVERIFY(program->show());
     for (bool warning : {false, true}) {
         if (warning)
-            program->menus().MnuAdvertencia->trigger();
+            program->menus().warningSigns()->trigger();
         program->clickQuizAt(program->letterPoint(program->rightRow()));
         program->clickQuizAt(program->letterPoint(program->rightRow()));
         program->clickQuizAt(program->letterPoint(program->wrongRow()));
     }
-    program->menus().MnuNotas->trigger();
+    program->menus().grade()->trigger();
     QCOMPARE(program->element<QLabel>(QStringLiteral("FinalS"))->text(),
              QStringLiteral("6,666667"));
     QCOMPARE(program->element<QLabel>(QStringLiteral("FinalA"))->text(),
@@ -281,7 +288,7 @@ void QuizWindowTest::shownPictureIsTheAskedSignAtNaturalSize()
         if (qgetenv("QT_SCALE_FACTOR") == "2")
             QCOMPARE(image->picture().devicePixelRatio(), 2.0);
         if (question == 10)
-            program->menus().MnuAdvertencia->trigger();
+            program->menus().warningSigns()->trigger();
         else
             program->clickQuizAt(program->letterPoint(program->rightRow()));
     }
@@ -368,9 +375,9 @@ void QuizWindowTest::useDarkScheme()
 void QuizWindowTest::showReport()
 {
     program->clickQuizAt(program->letterPoint(program->rightRow()));
-    program->menus().MnuAdvertencia->trigger();
+    program->menus().warningSigns()->trigger();
     program->clickQuizAt(program->letterPoint(program->wrongRow()));
-    program->menus().MnuNotas->trigger();
+    program->menus().grade()->trigger();
     QVERIFY(program->element(QStringLiteral("Frame1"))->isVisible());
 }
 
