@@ -4,7 +4,6 @@
 #include "caminelmdi.h"
 
 #include "aboutform.h"
-#include "picture_box.h"
 #include "pictures.h"
 #include "sinalizacaoform.h"
 
@@ -14,8 +13,6 @@
 #include <QMenuBar>
 #include <QTimer>
 
-#include <array>
-
 namespace rodaluz
 {
 namespace
@@ -23,8 +20,6 @@ namespace
 
 constexpr QSize kClientArea{532, 323};
 constexpr QPoint kAboutPlace{75, 60};
-// Left edges of the car along the road, in pixels from the scene's left edge.
-constexpr std::array<int, 6> kCarPlaces = {-64, -48, -8, 16, 40, 64};
 
 } // namespace
 
@@ -96,26 +91,13 @@ void CaminelMDI::updateMenus()
 
 void CaminelMDI::intercalar()
 {
-    const int fase = FaseImagem_.value_or(0);
-    if (fase == 0) {
-        setWindowIcon(quiz_->trafficLightPicture(pictures::TrafficLight::Green));
-        FaseImagem_ = 1;
-    } else if (fase == 1) {
-        setWindowIcon(quiz_->trafficLightPicture(pictures::TrafficLight::Yellow));
-        FaseImagem_ = 2;
-    } else {
-        setWindowIcon(quiz_->trafficLightPicture(pictures::TrafficLight::Red));
-        FaseImagem_ = 0;
-    }
+    setWindowIcon(quiz_->trafficLightPicture(animations_.nextLight()));
 }
 
 void CaminelMDI::Carro_Anda()
 {
-    if (FaseCarro_ < 0 || FaseCarro_ >= static_cast<std::int16_t>(kCarPlaces.size()))
-        return;
-    PictureBox* car = quiz_->car();
-    car->move(kCarPlaces.at(static_cast<std::size_t>(FaseCarro_)), car->y());
-    FaseCarro_ = static_cast<std::int16_t>((FaseCarro_ + 1) % static_cast<int>(kCarPlaces.size()));
+    if (const std::optional<int> left = animations_.nextCarPlace())
+        quiz_->placeCar(*left);
 }
 
 void CaminelMDI::switchQuizOff()

@@ -7,12 +7,11 @@
 // none.
 #pragma once
 
+#include "frame_animations.h"
+
 #include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QPointer>
-
-#include <cstdint>
-#include <optional>
 
 class QMdiArea;
 class QTimer;
@@ -44,11 +43,7 @@ public:
     // The animation steps, run by the timers; tests may also call them directly.
     void intercalar();
     void Carro_Anda();
-    // The animation phases; tests set them to values the animations never reach by themselves.
-    [[nodiscard]] std::optional<int> faseImagem() const { return FaseImagem_; }
-    void setFaseImagem(std::optional<int> fase) { FaseImagem_ = fase; }
-    [[nodiscard]] std::int16_t faseCarro() const { return FaseCarro_; }
-    void setFaseCarro(std::int16_t fase) { FaseCarro_ = fase; }
+    [[nodiscard]] const FrameAnimations& animations() const { return animations_; }
 
     // "&Sobre" in the quiz window: switches the quiz window off and opens the About window.
     void mnuSobre_Click();
@@ -76,8 +71,7 @@ private:
     SinalizacaoForm* quiz_;
     QPointer<QMdiSubWindow> quizWindow_;
     QPointer<QMdiSubWindow> aboutWindow_;
-    std::optional<int> FaseImagem_;
-    std::int16_t FaseCarro_ = 0;
+    FrameAnimations animations_;
     bool closing_ = false;
 };
 

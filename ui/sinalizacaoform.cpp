@@ -83,9 +83,9 @@ QIcon SinalizacaoForm::trafficLightPicture(pictures::TrafficLight lit) const
     return icon;
 }
 
-PictureBox* SinalizacaoForm::car() const
+void SinalizacaoForm::placeCar(int left)
 {
-    return ui_->PictCarro;
+    ui_->PictCarro->move(left, ui_->PictCarro->y());
 }
 
 void SinalizacaoForm::showSignPicture(int catalogueIndex)

@@ -11,7 +11,9 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
 
+using rodaluz::FrameAnimations;
 using rodaluz::pictures::TrafficLight;
 using rodaluz::testing::Program;
 
@@ -44,7 +46,8 @@ private:
     {
         return program->quiz()->trafficLightPicture(lit).cacheKey();
     }
-    [[nodiscard]] int carLeft() const { return program->quiz()->car()->x(); }
+    [[nodiscard]] QWidget* car() const { return program->element(QStringLiteral("PictCarro")); }
+    [[nodiscard]] int carLeft() const { return car()->x(); }
     void openAbout();
     [[nodiscard]] QPushButton* okButton() const
     {
@@ -78,7 +81,7 @@ void FrameTest::iconCyclesThroughTheTrafficLight()
 {
     rodaluz::CaminelMDI& frame = *program->frame;
     QCOMPARE(frame.windowIcon().cacheKey(), iconKey(TrafficLight::Green));
-    QVERIFY(!frame.faseImagem().has_value());
+    QVERIFY(!frame.animations().faseImagem().has_value());
     const TrafficLight expected[] = {TrafficLight::Green, TrafficLight::Yellow, TrafficLight::Red,
                                      TrafficLight::Green, TrafficLight::Yellow};
     for (TrafficLight lit : expected) {
@@ -94,23 +97,23 @@ void FrameTest::iconCyclesThroughTheTrafficLight()
 
 void FrameTest::iconPhaseOutsideTheTableShowsRedThenStartsOver()
 {
-    program->frame->setFaseImagem(7);
-    program->frame->intercalar();
-    QCOMPARE(program->frame->windowIcon().cacheKey(), iconKey(TrafficLight::Red));
-    QCOMPARE(program->frame->faseImagem(), std::optional<int>(0));
+    FrameAnimations animations(7, 0);
+    QCOMPARE(animations.nextLight(), TrafficLight::Red);
+    QCOMPARE(animations.faseImagem(), std::optional<int>(0));
+    QCOMPARE(animations.nextLight(), TrafficLight::Green);
 }
 
 void FrameTest::carDrivesThroughSixPlacesAndWraps()
 {
     QCOMPARE(carLeft(), 112);
-    const int y = program->quiz()->car()->y();
+    const int y = car()->y();
     for (int left : {-64, -48, -8, 16, 40, 64, -64}) {
         program->frame->Carro_Anda();
         QCOMPARE(carLeft(), left);
-        QCOMPARE(program->quiz()->car()->y(), y);
-        QCOMPARE(program->quiz()->car()->size(), QSize(81, 25));
+        QCOMPARE(car()->y(), y);
+        QCOMPARE(car()->size(), QSize(81, 25));
     }
-    QCOMPARE(program->frame->faseCarro(), std::int16_t{1});
+    QCOMPARE(program->frame->animations().faseCarro(), std::int16_t{1});
 }
 
 void FrameTest::carPhaseOutsideTheTableLeavesTheCar_data()
@@ -123,13 +126,10 @@ void FrameTest::carPhaseOutsideTheTableLeavesTheCar_data()
 void FrameTest::carPhaseOutsideTheTableLeavesTheCar()
 {
     QFETCH(int, fase);
-    program->frame->Carro_Anda();
-    const int left = carLeft();
-    program->frame->setFaseCarro(static_cast<std::int16_t>(fase));
+    FrameAnimations animations({}, static_cast<std::int16_t>(fase));
     for (int tick = 0; tick < 3; ++tick) {
-        program->frame->Carro_Anda();
-        QCOMPARE(carLeft(), left);
-        QCOMPARE(program->frame->faseCarro(), static_cast<std::int16_t>(fase));
+        QCOMPARE(animations.nextCarPlace(), std::nullopt);
+        QCOMPARE(animations.faseCarro(), static_cast<std::int16_t>(fase));
     }
 }
 
@@ -306,7 +306,10 @@ void FrameTest::switchedOffQuizKeepsItsLook()
         program = std::make_unique<Program>();
         QVERIFY(program->show());
     }
-    program->frame->setFaseCarro(-1); // the car stands still between the two grabs
+    // The car stands still between the two grabs.
+    auto* carTimer = program->frame->findChild<QTimer*>(QStringLiteral("Timer2"));
+    QVERIFY(carTimer);
+    carTimer->stop();
 
     for (bool report : {false, true}) {
         if (report) {
