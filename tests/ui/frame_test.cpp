@@ -16,6 +16,7 @@
 using rodaluz::FrameAnimations;
 using rodaluz::pictures::TrafficLight;
 using rodaluz::testing::Program;
+using rodaluz::testing::triggerEnabled;
 
 class FrameTest : public QObject
 {
@@ -143,7 +144,7 @@ void FrameTest::realTimersDriveBothAnimations()
 
 void FrameTest::openAbout()
 {
-    program->menus().about()->trigger();
+    QVERIFY(triggerEnabled(program->menus().about()));
     QVERIFY(program->frame->about());
 }
 
@@ -199,7 +200,7 @@ void FrameTest::aboutSwitchesTheQuizOffAndEachCloseGivesItBack()
         else if (route == "close")
             aboutWindow->close();
         else if (route == "menu")
-            program->frame->fecharSobreAction()->trigger();
+            QVERIFY(triggerEnabled(program->frame->fecharSobreAction()));
         else
             QTest::keyClick(program->frame.get(), Qt::Key_X, Qt::ControlModifier);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -219,9 +220,9 @@ void FrameTest::aboutSwitchesTheQuizOffAndEachCloseGivesItBack()
 void FrameTest::aboutKeepsAnOpenReportAndIgnoresEscape()
 {
     program->clickQuizAt(program->letterPoint(program->rightRow()));
-    program->menus().warningSigns()->trigger();
+    QVERIFY(triggerEnabled(program->menus().warningSigns()));
     program->clickQuizAt(program->letterPoint(program->wrongRow()));
-    program->menus().grade()->trigger();
+    QVERIFY(triggerEnabled(program->menus().grade()));
     QWidget* report = program->element(QStringLiteral("Frame1"));
     QVERIFY(report->isVisible());
 
@@ -314,9 +315,9 @@ void FrameTest::switchedOffQuizKeepsItsLook()
     for (bool report : {false, true}) {
         if (report) {
             program->clickQuizAt(program->letterPoint(program->rightRow()));
-            program->menus().warningSigns()->trigger();
+            QVERIFY(triggerEnabled(program->menus().warningSigns()));
             program->clickQuizAt(program->letterPoint(program->wrongRow()));
-            program->menus().grade()->trigger();
+            QVERIFY(triggerEnabled(program->menus().grade()));
         }
         const QImage switchedOn = program->quiz()->grab().toImage();
         openAbout();

@@ -185,8 +185,7 @@ void MonkeyTest::invariantsHoldUnderRandomUse()
     qInfo("monkey seed %llu (replay with RODALUZ_MONKEY_SEED=%llu)",
           static_cast<unsigned long long>(seed), static_cast<unsigned long long>(seed));
     std::mt19937 rng(static_cast<std::mt19937::result_type>(seed));
-    std::uint64_t tick = seed;
-    program = std::make_unique<Program>(rodaluz::ClockSeededRandom([&tick] { return ++tick; }));
+    program = std::make_unique<Program>(seed);
     QVERIFY(program->show());
 
     constexpr int kEvents = 20000;

@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QMdiArea>
 #include <QMenu>
@@ -24,6 +25,7 @@ using rodaluz::testing::pixelAt;
 using rodaluz::testing::Program;
 using rodaluz::testing::signName;
 using rodaluz::testing::strongestContrast;
+using rodaluz::testing::triggerEnabled;
 
 namespace
 {
@@ -169,7 +171,7 @@ void QuizWindowTest::answerMessages()
     QFETCH(bool, right);
     QFETCH(QString, message);
     if (warning)
-        program->menus().warningSigns()->trigger();
+        QVERIFY(triggerEnabled(program->menus().warningSigns()));
     program->clickQuizAt(program->letterPoint(right ? program->rightRow() : program->wrongRow()));
     QCOMPARE(program->messages.shown, QStringList({message}));
     const int asked = static_cast<int>(program->state().Questao);
@@ -206,7 +208,7 @@ void QuizWindowTest::shortcutsFollowTheirItemsState()
 void QuizWindowTest::helpDoesNothingAndSairEndsTheProgram()
 {
     const QStringList before = program->answers();
-    program->menus().howToPlay()->trigger();
+    QVERIFY(triggerEnabled(program->menus().howToPlay()));
     QCOMPARE(program->answers(), before);
     QVERIFY(program->messages.shown.isEmpty());
     QVERIFY(!program->frame->about());
@@ -219,10 +221,10 @@ void QuizWindowTest::helpDoesNothingAndSairEndsTheProgram()
 void QuizWindowTest::reportCoversTheQuizAndClosingItResets()
 {
     program->clickQuizAt(program->letterPoint(program->rightRow()));
-    program->menus().warningSigns()->trigger();
+    QVERIFY(triggerEnabled(program->menus().warningSigns()));
     program->clickQuizAt(program->letterPoint(program->wrongRow()));
     program->clickQuizAt(program->letterPoint(program->rightRow()));
-    program->menus().grade()->trigger();
+    QVERIFY(triggerEnabled(program->menus().grade()));
 
     auto* frame1 = program->element<QGroupBox>(QStringLiteral("Frame1"));
     QVERIFY(frame1->isVisible());
@@ -262,12 +264,12 @@ void QuizWindowTest::reportUsesTheLocalesDecimalSeparator()
     QVERIFY(program->show());
     for (bool warning : {false, true}) {
         if (warning)
-            program->menus().warningSigns()->trigger();
+            QVERIFY(triggerEnabled(program->menus().warningSigns()));
         program->clickQuizAt(program->letterPoint(program->rightRow()));
         program->clickQuizAt(program->letterPoint(program->rightRow()));
         program->clickQuizAt(program->letterPoint(program->wrongRow()));
     }
-    program->menus().grade()->trigger();
+    QVERIFY(triggerEnabled(program->menus().grade()));
     QCOMPARE(program->element<QLabel>(QStringLiteral("FinalS"))->text(),
              QStringLiteral("6,666667"));
     QCOMPARE(program->element<QLabel>(QStringLiteral("FinalA"))->text(),
@@ -288,7 +290,7 @@ void QuizWindowTest::shownPictureIsTheAskedSignAtNaturalSize()
         if (qgetenv("QT_SCALE_FACTOR") == "2")
             QCOMPARE(image->picture().devicePixelRatio(), 2.0);
         if (question == 10)
-            program->menus().warningSigns()->trigger();
+            QVERIFY(triggerEnabled(program->menus().warningSigns()));
         else
             program->clickQuizAt(program->letterPoint(program->rightRow()));
     }
@@ -346,18 +348,34 @@ void QuizWindowTest::realMessageBoxHasCaptionTextAndOkOnly()
     QString text;
     QStringList buttons;
     QMessageBox::Icon icon = QMessageBox::Warning;
-    QTimer::singleShot(0, this, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        caption = box->windowTitle();
-        text = box->text();
-        icon = box->icon();
-        for (QAbstractButton* b : box->buttons())
-            buttons.append(box->standardButton(b) == QMessageBox::Ok ? "Ok" : b->text());
-        box->accept();
+    // Polls for the box while it waits for an answer; past the deadline it closes whatever modal
+    // window there is, so a box that never turns up fails the test instead of blocking it.
+    QElapsedTimer waited;
+    waited.start();
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, this, [&] {
+        QMessageBox* box = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->isVisible() && qobject_cast<QMessageBox*>(window))
+                box = qobject_cast<QMessageBox*>(window);
+        if (box) {
+            poll.stop();
+            caption = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+            for (QAbstractButton* b : box->buttons())
+                buttons.append(box->standardButton(b) == QMessageBox::Ok ? "Ok" : b->text());
+            box->accept();
+        } else if (waited.hasExpired(5000)) {
+            poll.stop();
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();
+        }
     });
+    poll.start();
     rodaluz::MessageBoxService().show(program->quiz(), QStringLiteral("( 1 ) Resposta certa"));
+    poll.stop();
     QCOMPARE(caption, QStringLiteral("CAMINEL"));
     QCOMPARE(text, QStringLiteral("( 1 ) Resposta certa"));
     QCOMPARE(buttons, QStringList({"Ok"}));
@@ -375,9 +393,9 @@ void QuizWindowTest::useDarkScheme()
 void QuizWindowTest::showReport()
 {
     program->clickQuizAt(program->letterPoint(program->rightRow()));
-    program->menus().warningSigns()->trigger();
+    QVERIFY(triggerEnabled(program->menus().warningSigns()));
     program->clickQuizAt(program->letterPoint(program->wrongRow()));
-    program->menus().grade()->trigger();
+    QVERIFY(triggerEnabled(program->menus().grade()));
     QVERIFY(program->element(QStringLiteral("Frame1"))->isVisible());
 }
 
