@@ -90,8 +90,7 @@ void SinalizacaoForm::placeCar(int left)
 
 void SinalizacaoForm::showSignPicture(int catalogueIndex)
 {
-    ui_->Image_Question->setPicture(
-        pictures::render(pictures::signPath(catalogueIndex), devicePixelRatioF()));
+    ui_->Image_Question->showPicture(pictures::signPath(catalogueIndex));
 }
 
 void SinalizacaoForm::setAnswerText(int row, const std::string& text)
