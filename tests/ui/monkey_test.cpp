@@ -13,9 +13,11 @@
 #include <QPixmapCache>
 #include <QPushButton>
 
+#include <array>
 #include <malloc.h>
 #include <random>
 #include <set>
+#include <vector>
 
 using rodaluz::testing::Program;
 using rodaluz::testing::signName;
@@ -35,7 +37,24 @@ enum class Event {
     TickIcon,
     TickCar,
 };
-constexpr int kEventKinds = 10;
+
+// How often each event is drawn, relative to the others.
+struct Frequency {
+    Event event;
+    double weight;
+};
+constexpr auto kFrequencies = std::to_array<Frequency>({
+    {Event::Click, 45},
+    {Event::CloseReport, 4},
+    {Event::MenuCommand, 12},
+    {Event::Shortcut, 8},
+    {Event::OpenAbout, 2},
+    {Event::CloseAboutWithOk, 3},
+    {Event::CloseAboutWindow, 3},
+    {Event::FecharSobre, 3},
+    {Event::TickIcon, 5},
+    {Event::TickCar, 5},
+});
 
 // What the event loop does between two user events: deliver posted events, then delete what was
 // scheduled for deletion.
@@ -189,11 +208,13 @@ void MonkeyTest::invariantsHoldUnderRandomUse()
     QVERIFY(program->show());
 
     constexpr int kEvents = 20000;
-    std::discrete_distribution<int> kinds({45, 4, 12, 8, 2, 3, 3, 3, 5, 5});
-    static_assert(kEventKinds == 10);
+    std::vector<double> weights;
+    for (const Frequency& frequency : kFrequencies)
+        weights.push_back(frequency.weight);
+    std::discrete_distribution<std::size_t> kinds(weights.begin(), weights.end());
     int answered = 0;
     for (int index = 0; index < kEvents; ++index) {
-        const auto event = static_cast<Event>(kinds(rng));
+        const Event event = kFrequencies.at(kinds(rng)).event;
         const qsizetype messagesBefore = program->messages.shown.size();
         apply(event, rng);
         answered += program->messages.shown.size() > messagesBefore;
