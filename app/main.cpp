@@ -17,7 +17,7 @@ int main(int argc, char* argv[])
     std::optional<rodaluz::PlatformGuard> guard(std::in_place);
     QApplication app(argc, argv);
     guard.reset();
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.rodaluz.Rodaluz"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(RODALUZ_APP_ID));
     rodaluz::installToolkitTranslations(app);
 
     rodaluz::MessageBoxService messages;

@@ -3,81 +3,41 @@
 
 #include "platform_guard.h"
 
-#include <cstdio>
+#include <QStringList>
+
 #include <cstdlib>
-#include <utility>
-#include <vector>
 
 #include <unistd.h>
 
 namespace rodaluz
 {
 
-namespace
+PlatformGuard* PlatformGuard::installed_ = nullptr;
+
+// The toolkit's own messages come through handle(). Standard error is captured as well only for
+// what the C display libraries print straight to it.
+PlatformGuard::PlatformGuard()
+    : toolkitHandler_(qInstallMessageHandler(&PlatformGuard::handle)),
+      standardError_(dup(STDERR_FILENO)), held_(std::tmpfile())
 {
-
-struct HeldMessage {
-    QtMsgType type;
-    QByteArray category;
-    QString text;
-};
-
-std::vector<HeldMessage>& heldMessages()
-{
-    static std::vector<HeldMessage> messages;
-    return messages;
-}
-
-// Where the failure line goes while standard error is being captured.
-int failureOutput = STDERR_FILENO;
-
-bool platformAsks(const char* name)
-{
-    return qgetenv("QT_QPA_PLATFORM").contains(name);
-}
-
-} // namespace
-
-PlatformGuard::PlatformGuard() : previous_(qInstallMessageHandler(&PlatformGuard::handle))
-{
-    // The display libraries write some complaints straight to standard error.
-    std::fflush(stderr);
-    captured_ = std::tmpfile();
-    savedStderr_ = captured_ ? dup(STDERR_FILENO) : -1;
-    if (savedStderr_ >= 0 && dup2(fileno(captured_), STDERR_FILENO) >= 0)
-        failureOutput = savedStderr_;
+    installed_ = this;
+    if (held_ && standardError_ >= 0)
+        dup2(fileno(held_), STDERR_FILENO);
 }
 
 PlatformGuard::~PlatformGuard()
 {
-    release();
-}
-
-void PlatformGuard::release()
-{
-    if (released_)
+    qInstallMessageHandler(toolkitHandler_);
+    installed_ = nullptr;
+    dup2(standardError_, STDERR_FILENO);
+    close(standardError_);
+    if (!held_)
         return;
-    released_ = true;
-    if (failureOutput == savedStderr_) {
-        std::fflush(stderr);
-        dup2(savedStderr_, STDERR_FILENO);
-        failureOutput = STDERR_FILENO;
-        std::rewind(captured_);
-        char buffer[4096];
-        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, captured_)) > 0;)
-            std::fwrite(buffer, 1, n, stderr);
-    }
-    if (savedStderr_ >= 0)
-        close(savedStderr_);
-    if (captured_)
-        std::fclose(captured_);
-    qInstallMessageHandler(previous_);
-    for (const HeldMessage& message : std::exchange(heldMessages(), {})) {
-        const QMessageLogContext context(nullptr, 0, nullptr,
-                                         message.category.isNull() ? nullptr
-                                                                   : message.category.constData());
-        qt_message_output(message.type, context, message.text);
-    }
+    std::rewind(held_);
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, held_)) > 0;)
+        std::fwrite(buffer, 1, n, stderr);
+    std::fclose(held_);
 }
 
 QString PlatformGuard::failureLine()
@@ -88,7 +48,7 @@ QString PlatformGuard::failureLine()
     if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         displays.append(QStringLiteral("WAYLAND_DISPLAY=") +
                         qEnvironmentVariable("WAYLAND_DISPLAY"));
-    else if (platformAsks("wayland"))
+    else if (qgetenv("QT_QPA_PLATFORM").contains("wayland"))
         displays.append(QStringLiteral("the Wayland display wayland-0"));
 
     const QString advice = QStringLiteral("; without one, run it as 'xvfb-run rodaluz'.");
@@ -101,16 +61,18 @@ QString PlatformGuard::failureLine()
            advice;
 }
 
+// Other messages go to the toolkit's handler, which writes them to the held standard error in
+// order with the display libraries' lines. Only the platform's start can be fatal while the guard
+// is installed.
 void PlatformGuard::handle(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
-    if (type == QtFatalMsg) {
-        // Only the platform's start can be fatal while the guard is installed.
-        const QByteArray line = failureLine().toLocal8Bit() + '\n';
-        if (write(failureOutput, line.constData(), static_cast<std::size_t>(line.size())) < 0)
-            std::_Exit(EXIT_FAILURE);
-        std::_Exit(EXIT_FAILURE);
+    if (type != QtFatalMsg) {
+        installed_->toolkitHandler_(type, context, text);
+        return;
     }
-    heldMessages().push_back({type, QByteArray(context.category), text});
+    dup2(installed_->standardError_, STDERR_FILENO);
+    std::fprintf(stderr, "%s\n", qPrintable(failureLine()));
+    std::_Exit(EXIT_FAILURE);
 }
 
 } // namespace rodaluz

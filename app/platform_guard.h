@@ -9,7 +9,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 #include <QtGlobal>
 
 #include <cstdio>
@@ -20,14 +19,12 @@ namespace rodaluz
 class PlatformGuard
 {
 public:
-    // Installs the guard; from here until release() the toolkit's messages are held back.
+    // From here until the guard is destroyed, the program's standard error is held back.
     PlatformGuard();
+    // The display is open: passes on what was held back.
     ~PlatformGuard();
     PlatformGuard(const PlatformGuard&) = delete;
     PlatformGuard& operator=(const PlatformGuard&) = delete;
-
-    // The display is open: hands the held messages to the usual output and steps aside.
-    void release();
 
     // The line printed when no display could be opened, naming the displays the environment
     // points at.
@@ -36,10 +33,11 @@ public:
 private:
     static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text);
 
-    QtMessageHandler previous_ = nullptr;
-    int savedStderr_ = -1;
-    std::FILE* captured_ = nullptr;
-    bool released_ = false;
+    // A message handler is a plain function; it finds the guard here.
+    static PlatformGuard* installed_;
+    QtMessageHandler toolkitHandler_;
+    int standardError_;
+    std::FILE* held_;
 };
 
 } // namespace rodaluz

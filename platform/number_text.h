@@ -21,8 +21,6 @@ public:
     [[nodiscard]] std::string fromSingle(float value) const;
     [[nodiscard]] std::string fromDouble(double value) const;
 
-    [[nodiscard]] const std::string& decimalSeparator() const { return separator_; }
-
 private:
     [[nodiscard]] std::string fromFloating(double value, int significantDigits) const;
 

@@ -77,12 +77,12 @@ int main(int argc, char* argv[])
     clickRow(quiz, right[2] - 'A');
     save(frame, dir, QStringLiteral("2-after-answer"));
 
-    quiz->menus().MnuAdvertencia->trigger();
+    quiz->menus().warningSigns()->trigger();
     clickRow(quiz, (quiz->engine().state().LetraCerta[2] - 'A' + 1) % 4);
-    quiz->menus().MnuNotas->trigger();
+    quiz->menus().grade()->trigger();
     save(frame, dir, QStringLiteral("3-report"));
 
-    quiz->menus().mnuSobre->trigger();
+    quiz->menus().about()->trigger();
     save(frame, dir, QStringLiteral("4-about"));
 
     // Last, as the focus shows from then on: the report's "x", then row B, once the keyboard has

@@ -5,7 +5,6 @@
 
 #include "aboutform.h"
 #include "display_flush.h"
-#include "picture_box.h"
 #include "pictures.h"
 #include "sinalizacaoform.h"
 
@@ -15,8 +14,6 @@
 #include <QMenuBar>
 #include <QTimer>
 
-#include <array>
-
 namespace rodaluz
 {
 namespace
@@ -24,14 +21,12 @@ namespace
 
 constexpr QSize kClientArea{532, 323};
 constexpr QPoint kAboutPlace{75, 60};
-// Left edges of the car along the road, in pixels from the scene's left edge.
-constexpr std::array<int, 6> kCarPlaces = {-64, -48, -8, 16, 40, 64};
 
 } // namespace
 
 CaminelMDI::CaminelMDI(MessageService& messages, RandomSource& random, QWidget* parent)
     : QMainWindow(parent), mdiArea_(new QMdiArea(this)),
-      MnuArq_(new QMenu(QStringLiteral("&Arquivo"), this)), Timer1_(new QTimer(this)),
+      fileMenu_(new QMenu(QStringLiteral("&Arquivo"), this)), Timer1_(new QTimer(this)),
       Timer2_(new QTimer(this))
 {
     setObjectName(QStringLiteral("CaminelMDI"));
@@ -39,11 +34,11 @@ CaminelMDI::CaminelMDI(MessageService& messages, RandomSource& random, QWidget* 
     mdiArea_->setObjectName(QStringLiteral("MdiArea"));
     setCentralWidget(mdiArea_);
 
-    MnuArq_->setObjectName(QStringLiteral("MnuArq"));
-    MnuSair_ = MnuArq_->addAction(QStringLiteral("&Fechar Sobre"));
-    MnuSair_->setObjectName(QStringLiteral("MnuSair"));
-    MnuSair_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
-    connect(MnuSair_, &QAction::triggered, this, &CaminelMDI::MnuSair_Click);
+    fileMenu_->setObjectName(QStringLiteral("MnuArq"));
+    closeAbout_ = fileMenu_->addAction(QStringLiteral("&Fechar Sobre"));
+    closeAbout_->setObjectName(QStringLiteral("MnuSair"));
+    closeAbout_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+    connect(closeAbout_, &QAction::triggered, this, &CaminelMDI::MnuSair_Click);
 
     Timer1_->setObjectName(QStringLiteral("Timer1"));
     Timer2_->setObjectName(QStringLiteral("Timer2"));
@@ -91,34 +86,21 @@ void CaminelMDI::updateMenus()
         for (QMenu* menu : quiz_->menus().menus())
             menuBar()->addMenu(menu);
     } else {
-        menuBar()->addMenu(MnuArq_);
+        menuBar()->addMenu(fileMenu_);
     }
 }
 
 void CaminelMDI::intercalar()
 {
-    const int fase = FaseImagem_.value_or(0);
-    if (fase == 0) {
-        setWindowIcon(quiz_->trafficLightPicture(pictures::TrafficLight::Green));
-        FaseImagem_ = 1;
-    } else if (fase == 1) {
-        setWindowIcon(quiz_->trafficLightPicture(pictures::TrafficLight::Yellow));
-        FaseImagem_ = 2;
-    } else {
-        setWindowIcon(quiz_->trafficLightPicture(pictures::TrafficLight::Red));
-        FaseImagem_ = 0;
-    }
+    setWindowIcon(quiz_->trafficLightPicture(animations_.nextLight()));
     // Shown now, every 900 ms, not with whatever the window draws next.
     flushToDisplay();
 }
 
 void CaminelMDI::Carro_Anda()
 {
-    if (FaseCarro_ < 0 || FaseCarro_ >= static_cast<std::int16_t>(kCarPlaces.size()))
-        return;
-    PictureBox* car = quiz_->car();
-    car->move(kCarPlaces.at(static_cast<std::size_t>(FaseCarro_)), car->y());
-    FaseCarro_ = static_cast<std::int16_t>((FaseCarro_ + 1) % static_cast<int>(kCarPlaces.size()));
+    if (const std::optional<int> left = animations_.nextCarPlace())
+        quiz_->placeCar(*left);
 }
 
 void CaminelMDI::switchQuizOff()

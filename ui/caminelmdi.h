@@ -7,12 +7,11 @@
 // none.
 #pragma once
 
+#include "frame_animations.h"
+
 #include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QPointer>
-
-#include <cstdint>
-#include <optional>
 
 class QMdiArea;
 class QTimer;
@@ -39,16 +38,12 @@ public:
     [[nodiscard]] QMdiSubWindow* quizWindow() const { return quizWindow_; }
     [[nodiscard]] QMdiArea* mdiArea() const { return mdiArea_; }
     [[nodiscard]] AboutForm* about() const;
-    [[nodiscard]] QAction* fecharSobreAction() const { return MnuSair_; }
+    [[nodiscard]] QAction* fecharSobreAction() const { return closeAbout_; }
 
     // The animation steps, run by the timers; tests may also call them directly.
     void intercalar();
     void Carro_Anda();
-    // The animation phases; tests set them to values the animations never reach by themselves.
-    [[nodiscard]] std::optional<int> faseImagem() const { return FaseImagem_; }
-    void setFaseImagem(std::optional<int> fase) { FaseImagem_ = fase; }
-    [[nodiscard]] std::int16_t faseCarro() const { return FaseCarro_; }
-    void setFaseCarro(std::int16_t fase) { FaseCarro_ = fase; }
+    [[nodiscard]] const FrameAnimations& animations() const { return animations_; }
 
     // "&Sobre" in the quiz window: switches the quiz window off and opens the About window.
     void mnuSobre_Click();
@@ -68,15 +63,15 @@ private:
     void activateQuiz();
 
     QMdiArea* mdiArea_;
-    QMenu* MnuArq_;
-    QAction* MnuSair_;
+    // The frame's own "&Arquivo", shown while the About window is the active child.
+    QMenu* fileMenu_;
+    QAction* closeAbout_;
     QTimer* Timer1_;
     QTimer* Timer2_;
     SinalizacaoForm* quiz_;
     QPointer<QMdiSubWindow> quizWindow_;
     QPointer<QMdiSubWindow> aboutWindow_;
-    std::optional<int> FaseImagem_;
-    std::int16_t FaseCarro_ = 0;
+    FrameAnimations animations_;
     bool closing_ = false;
 };
 

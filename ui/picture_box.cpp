@@ -12,11 +12,11 @@ namespace rodaluz
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
 
-void PictureBox::setPicture(const QPixmap& picture)
+void PictureBox::showPicture(const QString& path)
 {
-    source_.clear();
-    picture_ = picture;
-    resize(picture.deviceIndependentSize().toSize());
+    source_ = path;
+    picture_ = pictures::render(path, devicePixelRatioF());
+    resize(picture_.deviceIndependentSize().toSize());
     update();
 }
 
@@ -27,13 +27,14 @@ void PictureBox::setPictureSource(const QString& path)
     update();
 }
 
+// A move to a screen with another pixel ratio reaches a widget as a repaint, so the ratio is
+// compared on every paint.
 void PictureBox::paintEvent(QPaintEvent*)
 {
-    if (!source_.isEmpty() &&
-        (picture_.isNull() || picture_.devicePixelRatio() != devicePixelRatioF()))
-        picture_ = pictures::render(source_, devicePixelRatioF());
-    if (picture_.isNull())
+    if (source_.isEmpty())
         return;
+    if (picture_.isNull() || picture_.devicePixelRatio() != devicePixelRatioF())
+        picture_ = pictures::render(source_, devicePixelRatioF());
     QPainter painter(this);
     painter.drawPixmap(0, 0, picture_);
 }

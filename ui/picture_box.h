@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Equipe Rodaluz
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Shows one picture at its natural size, top-left fixed. It keeps the picture's look while its
-// window is switched off, unlike QLabel, which would grey it out.
+// Shows one SVG picture at its natural size, top-left fixed, drawn at the device pixel ratio of
+// the screen the box is on; it draws the picture again when that ratio changes, as when its window
+// moves to another screen. It keeps the picture's look while its window is switched off, unlike
+// QLabel, which would grey it out.
 #pragma once
 
 #include <QPixmap>
@@ -17,11 +19,12 @@ class PictureBox : public QWidget
 public:
     explicit PictureBox(QWidget* parent = nullptr);
 
-    // Shows `picture` and takes its size in logical pixels.
-    void setPicture(const QPixmap& picture);
-    // Shows the SVG picture at `path`, drawn only when first painted, at the box's laid-out size
-    // and the screen's pixel ratio of that moment.
+    // Shows the picture at `path` now and takes its natural size in logical pixels.
+    void showPicture(const QString& path);
+    // Shows the picture at `path` while the box keeps its laid-out size; the picture is drawn
+    // only when first painted.
     void setPictureSource(const QString& path);
+    // The picture as last drawn.
     [[nodiscard]] const QPixmap& picture() const { return picture_; }
 
 protected:

@@ -22,53 +22,45 @@ QAction* addItem(QMenu* menu, const QString& name, const QString& caption,
 
 } // namespace
 
-// The menus have no parent widget until the frame puts them in its menu bar, so they are
-// deleted here.
-QuizMenus::QuizMenus(QObject* parent)
-    : QObject(parent), MnuArq(new QMenu(QStringLiteral("&Arquivo"))),
-      mnuExercicio(new QMenu(QStringLiteral("&Exercícios com..."), MnuArq)),
-      MnuAjuda(new QMenu(QStringLiteral("A&juda")))
+QuizMenus::QuizMenus(QWidget* window)
+    : fileMenu_(new QMenu(QStringLiteral("&Arquivo"), window)),
+      categoryMenu_(new QMenu(QStringLiteral("&Exercícios com..."), fileMenu_)),
+      helpMenu_(new QMenu(QStringLiteral("A&juda"), window))
 {
-    MnuArq->setObjectName(QStringLiteral("MnuArq"));
-    mnuExercicio->setObjectName(QStringLiteral("mnuExercício"));
-    MnuAjuda->setObjectName(QStringLiteral("MnuAjuda"));
+    fileMenu_->setObjectName(QStringLiteral("MnuArq"));
+    categoryMenu_->setObjectName(QStringLiteral("mnuExercício"));
+    helpMenu_->setObjectName(QStringLiteral("MnuAjuda"));
 
-    mnuNovo = addItem(MnuArq, QStringLiteral("mnuNovo"), QStringLiteral("&Novo Exercício"));
-    MnuArq->addMenu(mnuExercicio);
-    MnuAdvertencia =
-        addItem(mnuExercicio, QStringLiteral("MnuAdvertência"),
+    newExercise_ = addItem(fileMenu_, QStringLiteral("mnuNovo"), QStringLiteral("&Novo Exercício"));
+    fileMenu_->addMenu(categoryMenu_);
+    warningSigns_ =
+        addItem(categoryMenu_, QStringLiteral("MnuAdvertência"),
                 QStringLiteral("Placas de &Advertência"), QKeySequence(Qt::CTRL | Qt::Key_B));
-    MNuSinalizacao =
-        addItem(mnuExercicio, QStringLiteral("MNuSinalização"),
+    regulationSigns_ =
+        addItem(categoryMenu_, QStringLiteral("MNuSinalização"),
                 QStringLiteral("Placa de &Sinalização"), QKeySequence(Qt::CTRL | Qt::Key_S));
-    MnuArq->addSeparator()->setObjectName(QStringLiteral("space_0"));
-    MnuNotas = addItem(MnuArq, QStringLiteral("MnuNotas"), QStringLiteral("Sua &Nota"),
-                       QKeySequence(Qt::CTRL | Qt::Key_G));
-    MnuNotas->setEnabled(false);
-    MnuArq->addSeparator()->setObjectName(QStringLiteral("Mnuespaço"));
-    MNnusair = addItem(MnuArq, QStringLiteral("MNnusair"), QStringLiteral("&Sair"),
-                       QKeySequence(Qt::CTRL | Qt::Key_Q));
+    fileMenu_->addSeparator()->setObjectName(QStringLiteral("space_0"));
+    grade_ = addItem(fileMenu_, QStringLiteral("MnuNotas"), QStringLiteral("Sua &Nota"),
+                     QKeySequence(Qt::CTRL | Qt::Key_G));
+    grade_->setEnabled(false);
+    fileMenu_->addSeparator()->setObjectName(QStringLiteral("Mnuespaço"));
+    quit_ = addItem(fileMenu_, QStringLiteral("MNnusair"), QStringLiteral("&Sair"),
+                    QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    MnuHelp = addItem(MnuAjuda, QStringLiteral("MnuHelp"), QStringLiteral("Como &Jogar"));
-    MnuAjuda->addSeparator()->setObjectName(QStringLiteral("Mnuspace_2"));
-    mnuSobre = addItem(MnuAjuda, QStringLiteral("mnuSobre"), QStringLiteral("&Sobre"));
-}
-
-QuizMenus::~QuizMenus()
-{
-    delete MnuArq;
-    delete MnuAjuda;
+    howToPlay_ = addItem(helpMenu_, QStringLiteral("MnuHelp"), QStringLiteral("Como &Jogar"));
+    helpMenu_->addSeparator()->setObjectName(QStringLiteral("Mnuspace_2"));
+    about_ = addItem(helpMenu_, QStringLiteral("mnuSobre"), QStringLiteral("&Sobre"));
 }
 
 QAction* QuizMenus::action(QuizMenu item) const
 {
     switch (item) {
     case QuizMenu::Notas:
-        return MnuNotas;
+        return grade_;
     case QuizMenu::Advertencia:
-        return MnuAdvertencia;
+        return warningSigns_;
     case QuizMenu::Sinalizacao:
-        return MNuSinalizacao;
+        return regulationSigns_;
     }
     return nullptr;
 }

@@ -92,15 +92,15 @@ void SinalizacaoForm::connectCommands()
     });
     connect(ui_->CmdFecharFrame, &QPushButton::clicked, this,
             [this] { run([this] { engine_->CmdFecharFrame_Click(); }); });
-    connect(menus_.mnuNovo, &QAction::triggered, this,
+    connect(menus_.newExercise(), &QAction::triggered, this,
             [this] { run([this] { engine_->mnuNovo_Click(); }); });
-    connect(menus_.MnuAdvertencia, &QAction::triggered, this,
+    connect(menus_.warningSigns(), &QAction::triggered, this,
             [this] { run([this] { engine_->MnuAdvertência_Click(); }); });
-    connect(menus_.MNuSinalizacao, &QAction::triggered, this,
+    connect(menus_.regulationSigns(), &QAction::triggered, this,
             [this] { run([this] { engine_->MNuSinalização_Click(); }); });
-    connect(menus_.MnuNotas, &QAction::triggered, this, [this] { engine_->MnuNotas_Click(); });
-    connect(menus_.MNnusair, &QAction::triggered, this, [this] { engine_->MNnusair_Click(); });
-    connect(menus_.mnuSobre, &QAction::triggered, this, &SinalizacaoForm::aboutRequested);
+    connect(menus_.grade(), &QAction::triggered, this, [this] { engine_->MnuNotas_Click(); });
+    connect(menus_.quit(), &QAction::triggered, this, [this] { engine_->MNnusair_Click(); });
+    connect(menus_.about(), &QAction::triggered, this, &SinalizacaoForm::aboutRequested);
 }
 
 QIcon SinalizacaoForm::trafficLightPicture(pictures::TrafficLight lit) const
@@ -111,16 +111,15 @@ QIcon SinalizacaoForm::trafficLightPicture(pictures::TrafficLight lit) const
     return icon;
 }
 
-PictureBox* SinalizacaoForm::car() const
+void SinalizacaoForm::placeCar(int left)
 {
-    return ui_->PictCarro;
+    ui_->PictCarro->move(left, ui_->PictCarro->y());
 }
 
 void SinalizacaoForm::showSignPicture(int catalogueIndex)
 {
     questionDrawn_ = true;
-    ui_->Image_Question->setPicture(
-        pictures::render(pictures::signPath(catalogueIndex), devicePixelRatioF()));
+    ui_->Image_Question->showPicture(pictures::signPath(catalogueIndex));
     // A learner who cannot see the sign well hears what it looks like, never what it is called.
     ui_->Image_Question->setAccessibleDescription(
         fromUtf8(SignCatalogue::description(catalogueIndex)));

@@ -33,7 +33,6 @@ namespace rodaluz
 class AnswerLetter;
 class MessageService;
 class NumberText;
-class PictureBox;
 class RandomSource;
 
 class SinalizacaoForm : public QWidget, public QuizView
@@ -45,9 +44,10 @@ public:
 
     [[nodiscard]] const QuizEngine& engine() const { return *engine_; }
     [[nodiscard]] const QuizMenus& menus() const { return menus_; }
-    // The traffic-light pictures the frame's icon cycles through.
+    // What the frame's animations need: the traffic-light pictures its icon cycles through, and
+    // the car moved along the road to `left` pixels from the scene's left edge.
     [[nodiscard]] QIcon trafficLightPicture(pictures::TrafficLight lit) const;
-    [[nodiscard]] PictureBox* car() const;
+    void placeCar(int left);
 
     // QuizView
     void showSignPicture(int catalogueIndex) override;

@@ -17,6 +17,7 @@
 #include <clocale>
 
 using rodaluz::testing::Program;
+using rodaluz::testing::triggerEnabled;
 
 class BrazilianLocaleTest : public QObject
 {
@@ -74,11 +75,11 @@ void BrazilianLocaleTest::processRunsInTheBrazilianLocale()
 
 void BrazilianLocaleTest::answerMessagesCountInWholeNumbers()
 {
-    program->menus().MnuAdvertencia->trigger();
+    QVERIFY(triggerEnabled(program->menus().warningSigns()));
     answer(false);
     answer(false);
     answer(true);
-    program->menus().MNuSinalizacao->trigger();
+    QVERIFY(triggerEnabled(program->menus().regulationSigns()));
     answer(false);
     QCOMPARE(program->messages.shown,
              QStringList({"( 1 ) Resposta Errada", "( 2 ) Resposta Errada", "( 1 ) Resposta certa",
@@ -90,12 +91,12 @@ void BrazilianLocaleTest::reportShowsMarksWithOneComma()
     answer(true);
     answer(true);
     answer(false);
-    program->menus().MnuAdvertencia->trigger();
+    QVERIFY(triggerEnabled(program->menus().warningSigns()));
     answer(false);
     answer(false);
     answer(false);
     answer(true);
-    program->menus().MnuNotas->trigger();
+    QVERIFY(triggerEnabled(program->menus().grade()));
     QCOMPARE(figure("FinalS"), QStringLiteral("6,666667"));
     QCOMPARE(figure("FinalA"), QStringLiteral("2,5"));
     QCOMPARE(figure("ErroA"), QStringLiteral("3"));
@@ -104,9 +105,9 @@ void BrazilianLocaleTest::reportShowsMarksWithOneComma()
 
     for (int i = 0; i < 4; ++i)
         answer(true);
-    program->menus().MnuAdvertencia->trigger();
+    QVERIFY(triggerEnabled(program->menus().warningSigns()));
     answer(true);
-    program->menus().MnuNotas->trigger();
+    QVERIFY(triggerEnabled(program->menus().grade()));
     QCOMPARE(figure("FinalS"), QStringLiteral("10"));
     QCOMPARE(figure("FinalA"), QStringLiteral("10"));
 }
@@ -129,7 +130,7 @@ void BrazilianLocaleTest::toolkitSpeaksPortugueseAndTheProgramKeepsItsTexts()
              QStringLiteral("Ok"));
     program->frame->MnuSair_Click();
     QCOMPARE(program->menuBarTitles(), QStringList({"&Arquivo", "A&juda"}));
-    QCOMPARE(program->menus().mnuNovo->text(), QStringLiteral("&Novo Exercício"));
+    QCOMPARE(program->menus().newExercise()->text(), QStringLiteral("&Novo Exercício"));
 }
 
 QTEST_MAIN(BrazilianLocaleTest)

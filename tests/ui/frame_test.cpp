@@ -11,9 +11,12 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
 
+using rodaluz::FrameAnimations;
 using rodaluz::pictures::TrafficLight;
 using rodaluz::testing::Program;
+using rodaluz::testing::triggerEnabled;
 
 class FrameTest : public QObject
 {
@@ -44,7 +47,8 @@ private:
     {
         return program->quiz()->trafficLightPicture(lit).cacheKey();
     }
-    [[nodiscard]] int carLeft() const { return program->quiz()->car()->x(); }
+    [[nodiscard]] QWidget* car() const { return program->element(QStringLiteral("PictCarro")); }
+    [[nodiscard]] int carLeft() const { return car()->x(); }
     void openAbout();
     [[nodiscard]] QPushButton* okButton() const
     {
@@ -78,7 +82,7 @@ void FrameTest::iconCyclesThroughTheTrafficLight()
 {
     rodaluz::CaminelMDI& frame = *program->frame;
     QCOMPARE(frame.windowIcon().cacheKey(), iconKey(TrafficLight::Green));
-    QVERIFY(!frame.faseImagem().has_value());
+    QVERIFY(!frame.animations().faseImagem().has_value());
     const TrafficLight expected[] = {TrafficLight::Green, TrafficLight::Yellow, TrafficLight::Red,
                                      TrafficLight::Green, TrafficLight::Yellow};
     for (TrafficLight lit : expected) {
@@ -94,23 +98,23 @@ void FrameTest::iconCyclesThroughTheTrafficLight()
 
 void FrameTest::iconPhaseOutsideTheTableShowsRedThenStartsOver()
 {
-    program->frame->setFaseImagem(7);
-    program->frame->intercalar();
-    QCOMPARE(program->frame->windowIcon().cacheKey(), iconKey(TrafficLight::Red));
-    QCOMPARE(program->frame->faseImagem(), std::optional<int>(0));
+    FrameAnimations animations(7, 0);
+    QCOMPARE(animations.nextLight(), TrafficLight::Red);
+    QCOMPARE(animations.faseImagem(), std::optional<int>(0));
+    QCOMPARE(animations.nextLight(), TrafficLight::Green);
 }
 
 void FrameTest::carDrivesThroughSixPlacesAndWraps()
 {
     QCOMPARE(carLeft(), 112);
-    const int y = program->quiz()->car()->y();
+    const int y = car()->y();
     for (int left : {-64, -48, -8, 16, 40, 64, -64}) {
         program->frame->Carro_Anda();
         QCOMPARE(carLeft(), left);
-        QCOMPARE(program->quiz()->car()->y(), y);
-        QCOMPARE(program->quiz()->car()->size(), QSize(81, 25));
+        QCOMPARE(car()->y(), y);
+        QCOMPARE(car()->size(), QSize(81, 25));
     }
-    QCOMPARE(program->frame->faseCarro(), std::int16_t{1});
+    QCOMPARE(program->frame->animations().faseCarro(), std::int16_t{1});
 }
 
 void FrameTest::carPhaseOutsideTheTableLeavesTheCar_data()
@@ -123,13 +127,10 @@ void FrameTest::carPhaseOutsideTheTableLeavesTheCar_data()
 void FrameTest::carPhaseOutsideTheTableLeavesTheCar()
 {
     QFETCH(int, fase);
-    program->frame->Carro_Anda();
-    const int left = carLeft();
-    program->frame->setFaseCarro(static_cast<std::int16_t>(fase));
+    FrameAnimations animations({}, static_cast<std::int16_t>(fase));
     for (int tick = 0; tick < 3; ++tick) {
-        program->frame->Carro_Anda();
-        QCOMPARE(carLeft(), left);
-        QCOMPARE(program->frame->faseCarro(), static_cast<std::int16_t>(fase));
+        QCOMPARE(animations.nextCarPlace(), std::nullopt);
+        QCOMPARE(animations.faseCarro(), static_cast<std::int16_t>(fase));
     }
 }
 
@@ -143,7 +144,7 @@ void FrameTest::realTimersDriveBothAnimations()
 
 void FrameTest::openAbout()
 {
-    program->menus().mnuSobre->trigger();
+    QVERIFY(triggerEnabled(program->menus().about()));
     QVERIFY(program->frame->about());
 }
 
@@ -199,7 +200,7 @@ void FrameTest::aboutSwitchesTheQuizOffAndEachCloseGivesItBack()
         else if (route == "close")
             aboutWindow->close();
         else if (route == "menu")
-            program->frame->fecharSobreAction()->trigger();
+            QVERIFY(triggerEnabled(program->frame->fecharSobreAction()));
         else
             QTest::keyClick(program->frame.get(), Qt::Key_X, Qt::ControlModifier);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -219,9 +220,9 @@ void FrameTest::aboutSwitchesTheQuizOffAndEachCloseGivesItBack()
 void FrameTest::aboutKeepsAnOpenReportAndIgnoresEscape()
 {
     program->clickQuizAt(program->letterPoint(program->rightRow()));
-    program->menus().MnuAdvertencia->trigger();
+    QVERIFY(triggerEnabled(program->menus().warningSigns()));
     program->clickQuizAt(program->letterPoint(program->wrongRow()));
-    program->menus().MnuNotas->trigger();
+    QVERIFY(triggerEnabled(program->menus().grade()));
     QWidget* report = program->element(QStringLiteral("Frame1"));
     QVERIFY(report->isVisible());
 
@@ -306,14 +307,17 @@ void FrameTest::switchedOffQuizKeepsItsLook()
         program = std::make_unique<Program>();
         QVERIFY(program->show());
     }
-    program->frame->setFaseCarro(-1); // the car stands still between the two grabs
+    // The car stands still between the two grabs.
+    auto* carTimer = program->frame->findChild<QTimer*>(QStringLiteral("Timer2"));
+    QVERIFY(carTimer);
+    carTimer->stop();
 
     for (bool report : {false, true}) {
         if (report) {
             program->clickQuizAt(program->letterPoint(program->rightRow()));
-            program->menus().MnuAdvertencia->trigger();
+            QVERIFY(triggerEnabled(program->menus().warningSigns()));
             program->clickQuizAt(program->letterPoint(program->wrongRow()));
-            program->menus().MnuNotas->trigger();
+            QVERIFY(triggerEnabled(program->menus().grade()));
         }
         const QImage switchedOn = program->quiz()->grab().toImage();
         openAbout();

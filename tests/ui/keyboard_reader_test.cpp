@@ -13,6 +13,7 @@
 
 using rodaluz::testing::paintedAlone;
 using rodaluz::testing::Program;
+using rodaluz::testing::triggerEnabled;
 
 namespace
 {
@@ -80,10 +81,9 @@ void KeyboardReaderTest::cleanup()
 void KeyboardReaderTest::showReport() const
 {
     program->clickQuizAt(program->letterPoint(program->wrongRow()));
-    program->menus().MnuAdvertencia->trigger();
+    QVERIFY(triggerEnabled(program->menus().warningSigns()));
     program->clickQuizAt(program->letterPoint(program->wrongRow()));
-    QVERIFY(program->menus().MnuNotas->isEnabled());
-    program->menus().MnuNotas->trigger();
+    QVERIFY(triggerEnabled(program->menus().grade()));
     QVERIFY(program->element(QStringLiteral("Frame1"))->isVisible());
 }
 
@@ -162,15 +162,15 @@ void KeyboardReaderTest::keysAnswerAsAClickDoes()
 void KeyboardReaderTest::everyNewQuestionPutsTheFocusOnRowA()
 {
     const QList<QPair<QString, QAction*>> commands = {
-        {"Placas de Advertência", program->menus().MnuAdvertencia},
-        {"Placa de Sinalização", program->menus().MNuSinalizacao},
-        {"Novo Exercício", program->menus().mnuNovo},
+        {"Placas de Advertência", program->menus().warningSigns()},
+        {"Placa de Sinalização", program->menus().regulationSigns()},
+        {"Novo Exercício", program->menus().newExercise()},
     };
     for (const auto& [name, command] : commands) {
         key(Qt::Key_Tab);
         key(Qt::Key_Tab);
         QCOMPARE(focused(), program->letter(2));
-        command->trigger();
+        QVERIFY(triggerEnabled(command));
         QVERIFY2(focused() == program->letter(0), qPrintable(name + ": " + focusedName()));
     }
 }
@@ -220,7 +220,7 @@ void KeyboardReaderTest::reportTakesTheFocusAndClosesFromTheKeyboard()
 
     key(closeKey);
     QVERIFY(!program->element(QStringLiteral("Frame1"))->isVisible());
-    QVERIFY(!program->menus().MnuNotas->isEnabled());
+    QVERIFY(!program->menus().grade()->isEnabled());
     QCOMPARE(focused(), program->letter(0));
     for (int row = 0; row < 4; ++row)
         QVERIFY(program->letter(row)->isVisible() && program->answer(row)->isVisible());
@@ -283,7 +283,7 @@ void KeyboardReaderTest::signPictureIsDescribedWithoutItsName()
     QWidget* picture = program->element(QStringLiteral("Image_Question"));
     for (int question = 0; question < 6; ++question) {
         if (question == 3)
-            program->menus().MnuAdvertencia->trigger();
+            QVERIFY(triggerEnabled(program->menus().warningSigns()));
         const int asked = static_cast<int>(program->state().Questao);
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(picture);
         QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Placa"));

@@ -13,9 +13,11 @@
 #include <QPixmapCache>
 #include <QPushButton>
 
+#include <array>
 #include <malloc.h>
 #include <random>
 #include <set>
+#include <vector>
 
 using rodaluz::testing::Program;
 using rodaluz::testing::signName;
@@ -35,7 +37,24 @@ enum class Event {
     TickIcon,
     TickCar,
 };
-constexpr int kEventKinds = 10;
+
+// How often each event is drawn, relative to the others.
+struct Frequency {
+    Event event;
+    double weight;
+};
+constexpr auto kFrequencies = std::to_array<Frequency>({
+    {Event::Click, 45},
+    {Event::CloseReport, 4},
+    {Event::MenuCommand, 12},
+    {Event::Shortcut, 8},
+    {Event::OpenAbout, 2},
+    {Event::CloseAboutWithOk, 3},
+    {Event::CloseAboutWindow, 3},
+    {Event::FecharSobre, 3},
+    {Event::TickIcon, 5},
+    {Event::TickCar, 5},
+});
 
 // What the event loop does between two user events: deliver posted events, then delete what was
 // scheduled for deletion.
@@ -70,7 +89,7 @@ void MonkeyTest::apply(Event event, std::mt19937& rng)
 {
     const auto& menus = program->menus();
     const bool quizMenusShown =
-        program->frame->menuBar()->actions().contains(menus.MnuArq->menuAction());
+        program->frame->menuBar()->actions().contains(menus.fileMenu()->menuAction());
     switch (event) {
     case Event::Click: {
         std::uniform_int_distribution<int> x(0, 515);
@@ -86,9 +105,9 @@ void MonkeyTest::apply(Event event, std::mt19937& rng)
         break;
     }
     case Event::MenuCommand: {
-        const std::array<QAction*, 5> commands = {menus.mnuNovo, menus.MnuAdvertencia,
-                                                  menus.MNuSinalizacao, menus.MnuNotas,
-                                                  menus.MnuHelp};
+        const std::array<QAction*, 5> commands = {menus.newExercise(), menus.warningSigns(),
+                                                  menus.regulationSigns(), menus.grade(),
+                                                  menus.howToPlay()};
         QAction* command = commands.at(std::uniform_int_distribution<std::size_t>(0, 4)(rng));
         if (quizMenusShown && command->isEnabled())
             command->trigger();
@@ -103,7 +122,7 @@ void MonkeyTest::apply(Event event, std::mt19937& rng)
     }
     case Event::OpenAbout:
         if (quizMenusShown)
-            menus.mnuSobre->trigger();
+            menus.about()->trigger();
         break;
     case Event::CloseAboutWithOk:
         if (aboutOpen())
@@ -133,16 +152,16 @@ QString MonkeyTest::checkInvariants(Event event) const
 {
     const auto& menus = program->menus();
     const rodaluz::QuizState& s = program->state();
-    if (menus.MnuAdvertencia->isEnabled() == menus.MNuSinalizacao->isEnabled())
+    if (menus.warningSigns()->isEnabled() == menus.regulationSigns()->isEnabled())
         return QStringLiteral("not exactly one category command enabled");
     const bool bothAnswered = s.TotalAcertoS + s.TotalErroS != 0 &&
                               static_cast<double>(s.TotalAcertoA) + s.TotalErroA != 0;
-    if (menus.MnuNotas->isEnabled() != bothAnswered)
+    if (menus.grade()->isEnabled() != bothAnswered)
         return QStringLiteral("Sua Nota enabled %1 with both answered %2")
-            .arg(menus.MnuNotas->isEnabled())
+            .arg(menus.grade()->isEnabled())
             .arg(bothAnswered);
     const bool warning = s.Modo == "Advertência";
-    if (menus.MnuAdvertencia->isEnabled() == warning)
+    if (menus.warningSigns()->isEnabled() == warning)
         return QStringLiteral("category command does not match the category");
 
     const QStringList answers = program->answers();
@@ -185,16 +204,17 @@ void MonkeyTest::invariantsHoldUnderRandomUse()
     qInfo("monkey seed %llu (replay with RODALUZ_MONKEY_SEED=%llu)",
           static_cast<unsigned long long>(seed), static_cast<unsigned long long>(seed));
     std::mt19937 rng(static_cast<std::mt19937::result_type>(seed));
-    std::uint64_t tick = seed;
-    program = std::make_unique<Program>(rodaluz::ClockSeededRandom([&tick] { return ++tick; }));
+    program = std::make_unique<Program>(seed);
     QVERIFY(program->show());
 
     constexpr int kEvents = 20000;
-    std::discrete_distribution<int> kinds({45, 4, 12, 8, 2, 3, 3, 3, 5, 5});
-    static_assert(kEventKinds == 10);
+    std::vector<double> weights;
+    for (const Frequency& frequency : kFrequencies)
+        weights.push_back(frequency.weight);
+    std::discrete_distribution<std::size_t> kinds(weights.begin(), weights.end());
     int answered = 0;
     for (int index = 0; index < kEvents; ++index) {
-        const auto event = static_cast<Event>(kinds(rng));
+        const Event event = kFrequencies.at(kinds(rng)).event;
         const qsizetype messagesBefore = program->messages.shown.size();
         apply(event, rng);
         answered += program->messages.shown.size() > messagesBefore;
@@ -218,7 +238,7 @@ void MonkeyTest::openingAndClosingAboutLeavesMemoryFlat()
     program = std::make_unique<Program>();
     QVERIFY(program->show());
     const auto cycle = [this] {
-        program->menus().mnuSobre->trigger();
+        program->menus().about()->trigger();
         // click() takes the same route through CmdSair_Click as a mouse click. Synthetic
         // QTest mouse clicks on a new window each time grow the heap by about 600 bytes per
         // click inside the toolkit's input handling, which would hide what the windows keep.

@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QMdiArea>
 #include <QMenu>
@@ -26,6 +27,7 @@ using rodaluz::testing::pixelAt;
 using rodaluz::testing::Program;
 using rodaluz::testing::signName;
 using rodaluz::testing::strongestContrast;
+using rodaluz::testing::triggerEnabled;
 
 namespace
 {
@@ -123,12 +125,19 @@ void QuizWindowTest::menusHaveTheirCaptionsShortcutsAndStates()
                                    QLatin1Char('|') + (a->isEnabled() ? "on" : "off"));
         return items;
     };
-    QCOMPARE(describe(menus.MnuArq),
+    QCOMPARE(describe(menus.fileMenu()),
              QStringList({"&Novo Exercício||on", "&Exercícios com...||on", "-",
                           "Sua &Nota|Ctrl+G|off", "-", "&Sair|Ctrl+Q|on"}));
-    QCOMPARE(describe(menus.mnuExercicio),
+    QCOMPARE(describe(menus.categoryMenu()),
              QStringList({"Placas de &Advertência|Ctrl+B|on", "Placa de &Sinalização|Ctrl+S|off"}));
-    QCOMPARE(describe(menus.MnuAjuda), QStringList({"Como &Jogar||on", "-", "&Sobre||on"}));
+    QCOMPARE(describe(menus.helpMenu()), QStringList({"Como &Jogar||on", "-", "&Sobre||on"}));
+
+    // The quiz window owns its menus: they go with it.
+    const QPointer<QMenu> file = menus.fileMenu();
+    const QPointer<QMenu> help = menus.helpMenu();
+    program.reset();
+    QVERIFY(file.isNull());
+    QVERIFY(help.isNull());
 }
 
 void QuizWindowTest::clickOnLetterOrAnswerTextIsTheSameAnswer()
@@ -169,7 +178,7 @@ void QuizWindowTest::answerMessages()
     QFETCH(bool, right);
     QFETCH(QString, message);
     if (warning)
-        program->menus().MnuAdvertencia->trigger();
+        QVERIFY(triggerEnabled(program->menus().warningSigns()));
     program->clickQuizAt(program->letterPoint(right ? program->rightRow() : program->wrongRow()));
     QCOMPARE(program->messages.shown, QStringList({message}));
     const int asked = static_cast<int>(program->state().Questao);
@@ -192,13 +201,13 @@ void QuizWindowTest::shortcutsFollowTheirItemsState()
     QTest::keyClick(frame, Qt::Key_B, Qt::ControlModifier);
     QCOMPARE(program->state().Modo, std::string("Advertência"));
     QVERIFY(program->state().Questao >= 36);
-    QVERIFY(!program->menus().MnuAdvertencia->isEnabled());
-    QVERIFY(program->menus().MNuSinalizacao->isEnabled());
+    QVERIFY(!program->menus().warningSigns()->isEnabled());
+    QVERIFY(program->menus().regulationSigns()->isEnabled());
     program->clickQuizAt(program->letterPoint(program->wrongRow()));
     QTest::keyClick(frame, Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(program->state().Modo, std::string("Sinalização"));
     program->clickQuizAt(program->letterPoint(program->rightRow()));
-    QVERIFY(program->menus().MnuNotas->isEnabled());
+    QVERIFY(program->menus().grade()->isEnabled());
     QTest::keyClick(frame, Qt::Key_G, Qt::ControlModifier);
     QVERIFY(program->element(QStringLiteral("Frame1"))->isVisible());
 }
@@ -206,7 +215,7 @@ void QuizWindowTest::shortcutsFollowTheirItemsState()
 void QuizWindowTest::helpDoesNothingAndSairEndsTheProgram()
 {
     const QStringList before = program->answers();
-    program->menus().MnuHelp->trigger();
+    QVERIFY(triggerEnabled(program->menus().howToPlay()));
     QCOMPARE(program->answers(), before);
     QVERIFY(program->messages.shown.isEmpty());
     QVERIFY(!program->frame->about());
@@ -219,10 +228,10 @@ void QuizWindowTest::helpDoesNothingAndSairEndsTheProgram()
 void QuizWindowTest::reportCoversTheQuizAndClosingItResets()
 {
     program->clickQuizAt(program->letterPoint(program->rightRow()));
-    program->menus().MnuAdvertencia->trigger();
+    QVERIFY(triggerEnabled(program->menus().warningSigns()));
     program->clickQuizAt(program->letterPoint(program->wrongRow()));
     program->clickQuizAt(program->letterPoint(program->rightRow()));
-    program->menus().MnuNotas->trigger();
+    QVERIFY(triggerEnabled(program->menus().grade()));
 
     auto* frame1 = program->element<QGroupBox>(QStringLiteral("Frame1"));
     QVERIFY(frame1->isVisible());
@@ -250,7 +259,7 @@ void QuizWindowTest::reportCoversTheQuizAndClosingItResets()
     QCOMPARE(program->state().TotalAcertoS + program->state().TotalAcertoA, 0);
     QCOMPARE(program->state().TotalErroA, 0.0);
     QCOMPARE(program->state().Modo, std::string("Sinalização"));
-    QVERIFY(!program->menus().MnuNotas->isEnabled());
+    QVERIFY(!program->menus().grade()->isEnabled());
     QCOMPARE(figure("FinalA"), QStringLiteral("5"));
 }
 
@@ -262,12 +271,12 @@ void QuizWindowTest::reportUsesTheLocalesDecimalSeparator()
     QVERIFY(program->show());
     for (bool warning : {false, true}) {
         if (warning)
-            program->menus().MnuAdvertencia->trigger();
+            QVERIFY(triggerEnabled(program->menus().warningSigns()));
         program->clickQuizAt(program->letterPoint(program->rightRow()));
         program->clickQuizAt(program->letterPoint(program->rightRow()));
         program->clickQuizAt(program->letterPoint(program->wrongRow()));
     }
-    program->menus().MnuNotas->trigger();
+    QVERIFY(triggerEnabled(program->menus().grade()));
     QCOMPARE(program->element<QLabel>(QStringLiteral("FinalS"))->text(),
              QStringLiteral("6,666667"));
     QCOMPARE(program->element<QLabel>(QStringLiteral("FinalA"))->text(),
@@ -288,7 +297,7 @@ void QuizWindowTest::shownPictureIsTheAskedSignAtNaturalSize()
         if (qgetenv("QT_SCALE_FACTOR") == "2")
             QCOMPARE(image->picture().devicePixelRatio(), 2.0);
         if (question == 10)
-            program->menus().MnuAdvertencia->trigger();
+            QVERIFY(triggerEnabled(program->menus().warningSigns()));
         else
             program->clickQuizAt(program->letterPoint(program->rightRow()));
     }
@@ -363,20 +372,36 @@ void QuizWindowTest::realMessageBoxHasCaptionTextAndOkOnly()
     QStringList buttons;
     bool okHasIcon = true;
     QMessageBox::Icon icon = QMessageBox::Warning;
-    QTimer::singleShot(0, this, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        caption = box->windowTitle();
-        text = box->text();
-        icon = box->icon();
-        for (QAbstractButton* b : box->buttons())
-            buttons.append(box->standardButton(b) == QMessageBox::Ok ? "Ok" : b->text());
-        if (QAbstractButton* ok = box->button(QMessageBox::Ok))
-            okHasIcon = !ok->icon().isNull();
-        box->accept();
+    // Polls for the box while it waits for an answer; past the deadline it closes whatever modal
+    // window there is, so a box that never turns up fails the test instead of blocking it.
+    QElapsedTimer waited;
+    waited.start();
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, this, [&] {
+        QMessageBox* box = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->isVisible() && qobject_cast<QMessageBox*>(window))
+                box = qobject_cast<QMessageBox*>(window);
+        if (box) {
+            poll.stop();
+            caption = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+            for (QAbstractButton* b : box->buttons())
+                buttons.append(box->standardButton(b) == QMessageBox::Ok ? "Ok" : b->text());
+            if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+                okHasIcon = !ok->icon().isNull();
+            box->accept();
+        } else if (waited.hasExpired(5000)) {
+            poll.stop();
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();
+        }
     });
+    poll.start();
     rodaluz::MessageBoxService().show(program->quiz(), QStringLiteral("( 1 ) Resposta certa"));
+    poll.stop();
     QApplication::setStyle(systemStyle);
     QCOMPARE(caption, QStringLiteral("CAMINEL"));
     QCOMPARE(text, QStringLiteral("( 1 ) Resposta certa"));
@@ -396,9 +421,9 @@ void QuizWindowTest::useDarkScheme()
 void QuizWindowTest::showReport()
 {
     program->clickQuizAt(program->letterPoint(program->rightRow()));
-    program->menus().MnuAdvertencia->trigger();
+    QVERIFY(triggerEnabled(program->menus().warningSigns()));
     program->clickQuizAt(program->letterPoint(program->wrongRow()));
-    program->menus().MnuNotas->trigger();
+    QVERIFY(triggerEnabled(program->menus().grade()));
     QVERIFY(program->element(QStringLiteral("Frame1"))->isVisible());
 }
 

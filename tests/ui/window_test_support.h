@@ -3,6 +3,9 @@
 
 // Shared helpers for the window tests: a message service that records instead of showing boxes,
 // a frame built the way the program builds it, and probes of the colours a grab shows.
+//
+// A program's random draws come from a counting clock that starts at a seed, fresh on each run or
+// RODALUZ_WINDOW_SEED when set; a failed test prints the seed so that it can be replayed.
 #pragma once
 
 #include "caminelmdi.h"
@@ -21,8 +24,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <random>
 
 namespace rodaluz::testing
 {
@@ -34,15 +39,32 @@ public:
     void show(QWidget*, const QString& text) override { shown.append(text); }
 };
 
+inline std::uint64_t windowTestSeed()
+{
+    const QByteArray fixed = qgetenv("RODALUZ_WINDOW_SEED");
+    return fixed.isEmpty() ? std::random_device{}() : fixed.toULongLong();
+}
+
 struct Program {
+    std::uint64_t seed;
+    std::uint64_t clock;
     RecordingMessages messages;
     ClockSeededRandom random;
     std::unique_ptr<CaminelMDI> frame;
 
-    explicit Program(ClockSeededRandom source = ClockSeededRandom())
-        : random(std::move(source)), frame(std::make_unique<CaminelMDI>(messages, random))
+    explicit Program(std::uint64_t seedOfDraws = windowTestSeed())
+        : seed(seedOfDraws), clock(seedOfDraws), random([this] { return ++clock; }),
+          frame(std::make_unique<CaminelMDI>(messages, random))
     {
     }
+    ~Program()
+    {
+        if (QTest::currentTestFailed())
+            qInfo("window test seed %llu (replay with RODALUZ_WINDOW_SEED=%llu)",
+                  static_cast<unsigned long long>(seed), static_cast<unsigned long long>(seed));
+    }
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
 
     [[nodiscard]] SinalizacaoForm* quiz() const { return frame->quiz(); }
     [[nodiscard]] const QuizMenus& menus() const { return quiz()->menus(); }
@@ -98,6 +120,15 @@ struct Program {
         return QTest::qWaitForWindowActive(frame.get());
     }
 };
+
+// Triggers `action` as a person can: only while it is enabled. Returns whether it was.
+[[nodiscard]] inline bool triggerEnabled(QAction* action)
+{
+    if (!action->isEnabled())
+        return false;
+    action->trigger();
+    return true;
+}
 
 // The name of a top-level window still visible once the program is gone, or an empty text.
 inline QString strayWindow()

@@ -72,8 +72,10 @@ void X11DisplayTest::eachIconChangeReachesTheDisplayAtOnce()
     const auto window = static_cast<xcb_window_t>(program.frame->winId());
     QTRY_VERIFY(!windowIcon(window).isEmpty());
 
-    program.frame->setFaseImagem(1);
-    for (const char* lit : {"yellow", "red", "green"}) {
+    // The first tick shows the green light the frame starts with; every tick after it changes the
+    // light.
+    program.frame->intercalar();
+    for (int tick = 1; tick <= 3; ++tick) {
         const QByteArray before = windowIcon(window);
         program.frame->intercalar();
         // From here on the program handles no event and draws nothing.
@@ -83,10 +85,8 @@ void X11DisplayTest::eachIconChangeReachesTheDisplayAtOnce()
             QThread::msleep(5);
             shown = windowIcon(window);
         }
-        QVERIFY2(
-            shown != before,
-            qPrintable(
-                QStringLiteral("the %1 light did not reach the display").arg(QLatin1String(lit))));
+        QVERIFY2(shown != before,
+                 qPrintable(QStringLiteral("tick %1 did not reach the display").arg(tick)));
     }
 }
 
