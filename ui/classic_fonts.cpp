@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QResource>
+#include <QVariant>
 #include <QWidget>
 
 namespace rodaluz
@@ -39,11 +40,16 @@ void mapClassicFonts()
     Q_UNUSED(mapped);
 }
 
-void setPointSize(QWidget* widget, double points)
+void applyFractionalPointSizes(QWidget* form)
 {
-    QFont font = widget->font();
-    font.setPointSizeF(points);
-    widget->setFont(font);
+    for (QWidget* widget : form->findChildren<QWidget*>()) {
+        const QVariant points = widget->property("pointSizeF");
+        if (!points.isValid())
+            continue;
+        QFont font = widget->font();
+        font.setPointSizeF(points.toDouble());
+        widget->setFont(font);
+    }
 }
 
 } // namespace rodaluz

@@ -12,7 +12,9 @@ namespace rodaluz
 {
 
 void mapClassicFonts();
-// Point sizes with a fraction, such as 13.5, which Designer forms cannot hold.
-void setPointSize(QWidget* widget, double points);
+// A form's font sizes are whole points. Where the layout needs a fraction, such as 13.5, the form
+// gives the widget a dynamic property "pointSizeF" beside its font; this applies every such size
+// among the form's children.
+void applyFractionalPointSizes(QWidget* form);
 
 } // namespace rodaluz

@@ -46,12 +46,9 @@ SinalizacaoForm::SinalizacaoForm(MessageService& messages, RandomSource& random,
     rows_->setExclusive(false);
     for (std::size_t row = 0; row < letters_.size(); ++row) {
         letters_[row]->setAnswerLabel(answers_[row]);
-        setPointSize(letters_[row], 13.5);
         rows_->addButton(letters_[row], static_cast<int>(row));
     }
-    for (QLabel* heading : {ui_->Label4_1, ui_->Label4_2, ui_->Label4_3})
-        setPointSize(heading, 13.5);
-    setPointSize(ui_->CmdFecharFrame, 9.75);
+    applyFractionalPointSizes(this);
     // The layout gave the "x" no focus; it takes it when the report opens, unseen by the mouse.
     ui_->CmdFecharFrame->setFocusFrameAfterKeyboardOnly(true);
     ui_->Image_Question->setAccessibleName(QStringLiteral("Placa"));
