@@ -39,7 +39,7 @@ void OneQuestion(benchmark::State& state)
         engine.MnuAdvertência_Click();
     for (auto _ : state) {
         // A right answer shows its message and draws the next question of the same category.
-        engine.Label2_Click(static_cast<std::int16_t>(engine.state().LetraCerta[2] - 'A'));
+        engine.Label2_Click(static_cast<std::int16_t>(rodaluz::rightRow(engine.state())));
         benchmark::DoNotOptimize(engine.state());
     }
 }

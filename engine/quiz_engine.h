@@ -12,6 +12,7 @@
 #include "quiz_state.h"
 #include "quiz_view.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <span>
@@ -25,6 +26,15 @@ class NumberText;
 
 inline constexpr std::array<std::string_view, 4> kLetterCaptions = {"( A )", "( B )", "( C )",
                                                                     "( D )"};
+
+// The row (0..3) whose letter caption LetraCerta holds: the row of the right answer. 4 while no
+// question has been asked.
+[[nodiscard]] inline int rightRow(const QuizState& state)
+{
+    return static_cast<int>(
+        std::find(kLetterCaptions.begin(), kLetterCaptions.end(), state.LetraCerta) -
+        kLetterCaptions.begin());
+}
 
 struct SimilarityGroup {
     std::int16_t first;

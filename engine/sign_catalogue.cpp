@@ -109,6 +109,18 @@ constexpr std::array<std::string_view, SignCatalogue::kSize> kPictureKeys = {
     "76", "77", "78", "79", "80", "81", "82", "83", "84", "72", "86",
 };
 
+constexpr std::array<std::string_view, SignCatalogue::kSize> kCodes = {
+    "R-3",   "R-4a",  "R-4b",  "R-6c",  "R-6b",  "R-6a",  "R-5a",  "R-28",  "R-24a", "R-25a",
+    "R-25b", "R-26",  "R-25d", "R-24b", "R-25c", "R-21",  "R-2",   "R-1",   "R-19",  "R-15",
+    "R-18",  "R-14",  "R-16",  "R-20",  "R-11",  "R-12",  "R-8a",  "R-7",   "R-17",  "R-29",
+    "R-31",  "R-23",  "R-27",  "R-10",  "R-9",   "A-4b",  "A-3a",  "A-3b",  "A-4a",  "A-11b",
+    "A-8",   "A-11a", "A-7a",  "A-6",   "A-7b",  "A-13a", "A-9",   "A-13b", "A-10b", "A-10a",
+    "A-34",  "A-33a", "A-32b", "A-31",  "A-35",  "A-32a", "A-36",  "A-24",  "A-33b", "A-1b",
+    "A-1a",  "A-2b",  "A-25",  "A-2a",  "A-42c", "A-21c", "A-42b", "A-12",  "A-42a", "A-21a",
+    "A-22",  "A-23",  "A-21b", "A-15",  "A-14",  "A-28",  "A-30a", "A-45",  "A-37",  "A-43",
+    "A-40",  "A-39",  "A-19",  "A-18",  "A-23",  "A-17",
+};
+
 std::size_t slot(int index)
 {
     assert(index >= SignCatalogue::kFirst && index <= SignCatalogue::kLast);
@@ -126,6 +138,11 @@ Category SignCatalogue::category(int index)
 {
     slot(index);
     return index <= kLastRegulation ? Category::Regulation : Category::Warning;
+}
+
+std::string_view SignCatalogue::code(int index)
+{
+    return kCodes[slot(index)];
 }
 
 std::string_view SignCatalogue::pictureKey(int index)

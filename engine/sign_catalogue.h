@@ -25,6 +25,8 @@ public:
     // The sign's Portuguese name, exactly as the learner reads it (UTF-8).
     [[nodiscard]] static std::string_view name(int index);
     [[nodiscard]] static Category category(int index);
+    // The sign's code in the national sign manual: "R-…" for regulation, "A-…" for warning signs.
+    [[nodiscard]] static std::string_view code(int index);
     // The key under which the sign's picture is stored: its two-digit index, except that entry 85
     // shows the very picture of entry 72.
     [[nodiscard]] static std::string_view pictureKey(int index);

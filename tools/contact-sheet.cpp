@@ -7,12 +7,15 @@
 // loader, so the sheet shows exactly what the program shows.
 //
 // Usage: contact-sheet OUT.png [FIRST [LAST]]
-// Items are numbered 1..86 for the catalogue entries and 87..99 for the program's pictures; FIRST
-// and LAST choose a range (inclusive) so that a part of the sheet can be viewed on its own.
+// Items are numbered 1..86 for the catalogue entries and on from 87 for the program's pictures, in
+// the order of their names; FIRST and LAST choose a range (inclusive) so that a part of the sheet
+// can be viewed on its own.
 #include "pictures.h"
 #include "sign_catalogue.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
@@ -20,7 +23,6 @@
 #include <QPixmap>
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <string_view>
 #include <vector>
@@ -30,35 +32,6 @@ namespace
 
 namespace pic = rodaluz::pictures;
 using rodaluz::SignCatalogue;
-
-// The official code of each catalogue entry, by index (entry 1 first).
-constexpr std::array<std::string_view, SignCatalogue::kSize> kCodes = {
-    "R-3",   "R-4a",  "R-4b",  "R-6c",  "R-6b",  "R-6a",  "R-5a",  "R-28",  "R-24a", "R-25a",
-    "R-25b", "R-26",  "R-25d", "R-24b", "R-25c", "R-21",  "R-2",   "R-1",   "R-19",  "R-15",
-    "R-18",  "R-14",  "R-16",  "R-20",  "R-11",  "R-12",  "R-8a",  "R-7",   "R-17",  "R-29",
-    "R-31",  "R-23",  "R-27",  "R-10",  "R-9",   "A-4b",  "A-3a",  "A-3b",  "A-4a",  "A-11b",
-    "A-8",   "A-11a", "A-7a",  "A-6",   "A-7b",  "A-13a", "A-9",   "A-13b", "A-10b", "A-10a",
-    "A-34",  "A-33a", "A-32b", "A-31",  "A-35",  "A-32a", "A-36",  "A-24",  "A-33b", "A-1b",
-    "A-1a",  "A-2b",  "A-25",  "A-2a",  "A-42c", "A-21c", "A-42b", "A-12",  "A-42a", "A-21a",
-    "A-22",  "A-23",  "A-21b", "A-15",  "A-14",  "A-28",  "A-30a", "A-45",  "A-37",  "A-43",
-    "A-40",  "A-39",  "A-19",  "A-18",  "A-23",  "A-17",
-};
-
-constexpr std::array<const char*, 13> kProgramPictures = {
-    "trafficlight-green",
-    "trafficlight-yellow",
-    "trafficlight-red",
-    "trafficlight-green-16",
-    "trafficlight-yellow-16",
-    "trafficlight-red-16",
-    "app-icon",
-    "app-icon-16",
-    "car",
-    "pontuacao",
-    "banner",
-    "flag",
-    "flag-16",
-};
 
 constexpr int kMagnified = 4;
 constexpr int kPad = 10;
@@ -87,7 +60,7 @@ std::vector<Item> allItems()
         const QSize size = pic::naturalSize(path);
         QString heading = QStringLiteral("%1  %2  %3×%4")
                               .arg(i)
-                              .arg(fromView(kCodes.at(static_cast<std::size_t>(i - 1))))
+                              .arg(fromView(SignCatalogue::code(i)))
                               .arg(size.width())
                               .arg(size.height());
         const QString file = path.section(QLatin1Char('/'), -1);
@@ -96,13 +69,15 @@ std::vector<Item> allItems()
         items.push_back({i, path, heading, fromView(SignCatalogue::name(i))});
     }
     int number = SignCatalogue::kLast;
-    for (const char* name : kProgramPictures) {
-        const QString path = pic::picturePath(QString::fromLatin1(name));
+    // Every picture the program carries besides the signs, as the embedded resources list them.
+    const QString folder = QFileInfo(pic::picturePath(QStringLiteral("any"))).path();
+    for (const QString& file :
+         QDir(folder).entryList({QStringLiteral("*.svg")}, QDir::Files, QDir::Name)) {
+        const QString path = folder + QLatin1Char('/') + file;
         const QSize size = pic::naturalSize(path);
         items.push_back(
             {++number, path,
-             QStringLiteral("%1  %2×%3").arg(number).arg(size.width()).arg(size.height()),
-             QString::fromLatin1(name) + QStringLiteral(".svg")});
+             QStringLiteral("%1  %2×%3").arg(number).arg(size.width()).arg(size.height()), file});
     }
     return items;
 }

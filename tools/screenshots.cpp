@@ -73,12 +73,11 @@ int main(int argc, char* argv[])
     save(frame, dir, QStringLiteral("1-start"));
 
     rodaluz::SinalizacaoForm* quiz = frame.quiz();
-    const std::string right = quiz->engine().state().LetraCerta;
-    clickRow(quiz, right[2] - 'A');
+    clickRow(quiz, rodaluz::rightRow(quiz->engine().state()));
     save(frame, dir, QStringLiteral("2-after-answer"));
 
     quiz->menus().warningSigns()->trigger();
-    clickRow(quiz, (quiz->engine().state().LetraCerta[2] - 'A' + 1) % 4);
+    clickRow(quiz, (rodaluz::rightRow(quiz->engine().state()) + 1) % 4);
     quiz->menus().grade()->trigger();
     save(frame, dir, QStringLiteral("3-report"));
 

@@ -9,7 +9,6 @@ import unittest
 from fractions import Fraction
 
 import program as ui
-from sign_groups import REGULATION_GROUPS, WARNING_GROUPS
 
 SETTINGS = {}
 REGULATION = 'Sinalização'
@@ -83,7 +82,7 @@ class Exercise:
         self.wrong_letters = []
 
     def check_question(self, question):
-        groups = REGULATION_GROUPS if self.category == REGULATION else WARNING_GROUPS
+        groups = SETTINGS['sign_groups'][self.category]
         self.test.assertEqual(len(set(question)), 4, 'four different names: %s' % (question,))
         self.test.assertTrue(any(set(question) <= group for group in groups),
                              'the names %s are not from one %s group' % (question, self.category))

@@ -24,11 +24,18 @@ def parse_arguments():
     parser.add_argument('--program', required=True)
     parser.add_argument('--display', choices=('x11', 'wayland'), required=True)
     parser.add_argument('--locale', required=True)
+    parser.add_argument('--sign-groups',
+                        help="the catalogue's similarity groups as the build writes them; by "
+                             "default tests/e2e/sign_groups.json in the program's build tree")
     parser.add_argument('--cases', default='cases',
                         help='the module of cases to run: cases, or screen_reader_cases')
     parser.add_argument('--in-session', action='store_true', help=argparse.SUPPRESS)
     parser.add_argument('unittest_arguments', nargs='*')
-    return parser.parse_args()
+    arguments = parser.parse_args()
+    if arguments.sign_groups is None:
+        arguments.sign_groups = os.path.join(os.path.dirname(os.path.abspath(arguments.program)),
+                                             os.pardir, 'tests', 'e2e', 'sign_groups.json')
+    return arguments
 
 
 def run_session(arguments):
@@ -44,6 +51,7 @@ def run_session(arguments):
         command = ['dbus-run-session', '--', sys.executable, os.path.abspath(__file__),
                    '--in-session', '--program', os.path.abspath(arguments.program),
                    '--display', arguments.display, '--locale', arguments.locale,
+                   '--sign-groups', os.path.abspath(arguments.sign_groups),
                    '--cases', arguments.cases, *arguments.unittest_arguments]
         session = subprocess.Popen(command, env=environment, start_new_session=True)
         try:
@@ -63,8 +71,9 @@ def main():
     sys.path.insert(0, HERE)
     import importlib
     import cases
+    import sign_groups
     cases.configure(program=arguments.program, display=arguments.display,
-                    locale=arguments.locale)
+                    locale=arguments.locale, sign_groups=sign_groups.load(arguments.sign_groups))
     module = importlib.import_module(arguments.cases)
     unittest_main = unittest.main(module=module, argv=[sys.argv[0], '-v',
                                                       *arguments.unittest_arguments], exit=False)

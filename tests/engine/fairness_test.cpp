@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <vector>
 
 namespace rodaluz
@@ -68,9 +67,7 @@ TEST_P(Fairness, LetterAndSignAreUniformAndIndependent)
     std::vector<double> byLetter(4), bySign(static_cast<std::size_t>(signs)),
         joint(static_cast<std::size_t>(4 * signs));
     for (int n = 0; n < kQuestions; ++n) {
-        const auto& letters = kLetterCaptions;
-        const auto row = static_cast<std::size_t>(
-            std::find(letters.begin(), letters.end(), engine.state().LetraCerta) - letters.begin());
+        const auto row = static_cast<std::size_t>(rightRow(engine.state()));
         ASSERT_LT(row, 4u);
         const auto sign =
             static_cast<std::size_t>(static_cast<int>(engine.state().Questao) - first);

@@ -3,6 +3,7 @@
 
 #include "number_text.h"
 #include "random_source.h"
+#include "report_cases.h"
 
 #include <gtest/gtest.h>
 
@@ -16,10 +17,10 @@ namespace rodaluz
 namespace
 {
 
+// `expected` is written with a decimal point; each case also runs with a comma in its place.
 struct FloatingCase {
     double value;
     bool single;
-    std::string_view separator;
     std::string_view expected;
 };
 
@@ -51,39 +52,37 @@ private:
 
 constexpr const char* brazilianLocale = "pt_BR.UTF-8";
 
-class NumberTextFloating : public ::testing::TestWithParam<std::tuple<FloatingCase, const char*>>
+class NumberTextFloating
+    : public ::testing::TestWithParam<std::tuple<FloatingCase, std::string_view, const char*>>
 {
 };
 
 TEST_P(NumberTextFloating, RoundsToSignificantDigitsWithoutExponent)
 {
-    const auto& [c, localeName] = GetParam();
+    const auto& [c, separator, localeName] = GetParam();
     const CLocale locale(localeName);
     ASSERT_TRUE(locale.installed()) << localeName << " is not installed; run scripts/install-deps";
-    const NumberText numbers{std::string(c.separator)};
+    const NumberText numbers{std::string(separator)};
     const std::string text =
         c.single ? numbers.fromSingle(static_cast<float>(c.value)) : numbers.fromDouble(c.value);
-    EXPECT_EQ(text, c.expected);
+    EXPECT_EQ(text, testing::withSeparator(c.expected, separator));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Grades, NumberTextFloating,
     ::testing::Combine(
-        ::testing::Values(FloatingCase{2 * (10.0 / 3), true, ".", "6.666667"},
-                          FloatingCase{2 * (10.0 / 3), false, ".", "6.66666666666667"},
-                          FloatingCase{2 * (10.0 / 3), true, ",", "6,666667"},
-                          FloatingCase{2 * (10.0 / 3), false, ",", "6,66666666666667"},
-                          FloatingCase{10.0 / 3, true, ".", "3.333333"},
-                          FloatingCase{10.0 / 3, false, ".", "3.33333333333333"},
-                          FloatingCase{10.0, true, ".", "10"}, FloatingCase{10.0, false, ",", "10"},
-                          FloatingCase{0.0, false, ".", "0"}, FloatingCase{1.0, false, ",", "1"},
-                          FloatingCase{0.5, true, ",", "0,5"},
-                          FloatingCase{0.0625, false, ".", "0.0625"},
-                          FloatingCase{7.5, false, ",", "7,5"},
-                          FloatingCase{9.99999999, true, ".", "10"},
-                          FloatingCase{12345.0, false, ",", "12345"},
-                          FloatingCase{1234567.0, true, ".", "1234567"},
-                          FloatingCase{100000000.0, false, ".", "100000000"}),
+        ::testing::Values(FloatingCase{2 * (10.0 / 3), true, "6.666667"},
+                          FloatingCase{2 * (10.0 / 3), false, "6.66666666666667"},
+                          FloatingCase{10.0 / 3, true, "3.333333"},
+                          FloatingCase{10.0 / 3, false, "3.33333333333333"},
+                          FloatingCase{10.0, true, "10"}, FloatingCase{10.0, false, "10"},
+                          FloatingCase{0.0, false, "0"}, FloatingCase{1.0, false, "1"},
+                          FloatingCase{0.5, true, "0.5"}, FloatingCase{0.0625, false, "0.0625"},
+                          FloatingCase{7.5, false, "7.5"}, FloatingCase{9.99999999, true, "10"},
+                          FloatingCase{12345.0, false, "12345"},
+                          FloatingCase{1234567.0, true, "1234567"},
+                          FloatingCase{100000000.0, false, "100000000"}),
+        ::testing::Values(std::string_view("."), std::string_view(",")),
         ::testing::Values("C", brazilianLocale)));
 
 TEST(NumberText, IntegersArePlainDigits)

@@ -3,24 +3,38 @@
 
 #include "fakes.h"
 #include "number_text.h"
+#include "report_cases.h"
 #include "sign_catalogue.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <set>
+#include <tuple>
 
 namespace rodaluz
 {
+namespace testing
+{
+
+void PrintTo(const ReportCase& c, std::ostream* os)
+{
+    *os << c.acertoS << "/" << c.erroS << " and " << c.acertoA << "/" << c.erroA;
+}
+
+} // namespace testing
+
 namespace
 {
 
+using testing::kReportCases;
 using testing::pickRegulation;
 using testing::pickRow;
 using testing::pickWarning;
 using testing::RecordingView;
+using testing::ReportCase;
 using testing::ScriptedRandom;
+using testing::withSeparator;
 
 const float kLargestBelowOne = std::nextafter(1.0f, 0.0f);
 
@@ -37,12 +51,7 @@ protected:
     NumberText numbers{"."};
     QuizEngine engine{view, random, numbers};
 
-    [[nodiscard]] int rightRow() const
-    {
-        const auto& letters = kLetterCaptions;
-        return static_cast<int>(
-            std::find(letters.begin(), letters.end(), engine.state().LetraCerta) - letters.begin());
-    }
+    [[nodiscard]] int rightRow() const { return rodaluz::rightRow(engine.state()); }
     [[nodiscard]] int wrongRow() const { return (rightRow() + 1) % 4; }
     void answerRight() { engine.Label2_Click(static_cast<std::int16_t>(rightRow())); }
     void answerWrong() { engine.Label2_Click(static_cast<std::int16_t>(wrongRow())); }
@@ -366,34 +375,26 @@ TEST_F(QuizEngineTest, SwitchingCategoryKeepsTallies)
     EXPECT_EQ(engine.state().TotalErroA, 2.0);
 }
 
-struct ReportCase {
-    int acertoS, erroS, acertoA, erroA;
-    std::string_view separator;
-    std::array<std::string_view, 6> expected; // AcertoS, AcertoA, ErroS, ErroA, FinalS, FinalA
-};
+// In the order of ReportCase::figures.
+constexpr std::array kReportLabels = {ReportLabel::AcertoS, ReportLabel::AcertoA,
+                                      ReportLabel::ErroS,   ReportLabel::ErroA,
+                                      ReportLabel::FinalS,  ReportLabel::FinalA};
 
-void PrintTo(const ReportCase& c, std::ostream* os)
-{
-    *os << c.acertoS << "/" << c.erroS << " and " << c.acertoA << "/" << c.erroA << " with '"
-        << c.separator << "'";
-}
-
-class Report : public QuizEngineTest, public ::testing::WithParamInterface<ReportCase>
+class Report : public QuizEngineTest,
+               public ::testing::WithParamInterface<std::tuple<ReportCase, std::string_view>>
 {
 };
 
 TEST_P(Report, ShowsTalliesAndGrades)
 {
-    const ReportCase& c = GetParam();
-    NumberText localNumbers{std::string(c.separator)};
+    const ReportCase& c = std::get<0>(GetParam());
+    const std::string_view separator = std::get<1>(GetParam());
+    NumberText localNumbers{std::string(separator)};
     QuizEngine quiz{view, random, localNumbers};
     quiz.Form_Load();
     auto answerTimes = [&](int times, bool right) {
         for (int i = 0; i < times; ++i) {
-            const auto& letters = kLetterCaptions;
-            const auto row = static_cast<int>(
-                std::find(letters.begin(), letters.end(), quiz.state().LetraCerta) -
-                letters.begin());
+            const int row = rodaluz::rightRow(quiz.state());
             quiz.Label2_Click(static_cast<std::int16_t>(right ? row : (row + 1) % 4));
         }
     };
@@ -405,23 +406,14 @@ TEST_P(Report, ShowsTalliesAndGrades)
     quiz.MnuNotas_Click();
 
     EXPECT_TRUE(view.reportVisible);
-    EXPECT_EQ(view.report[ReportLabel::AcertoS], c.expected[0]);
-    EXPECT_EQ(view.report[ReportLabel::AcertoA], c.expected[1]);
-    EXPECT_EQ(view.report[ReportLabel::ErroS], c.expected[2]);
-    EXPECT_EQ(view.report[ReportLabel::ErroA], c.expected[3]);
-    EXPECT_EQ(view.report[ReportLabel::FinalS], c.expected[4]);
-    EXPECT_EQ(view.report[ReportLabel::FinalA], c.expected[5]);
+    for (std::size_t i = 0; i < kReportLabels.size(); ++i)
+        EXPECT_EQ(view.report[kReportLabels[i]], withSeparator(c.figures[i], separator)) << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Grades, Report,
-    ::testing::Values(
-        ReportCase{1, 0, 0, 1, ".", {"1", "0", "0", "1", "10", "0"}},
-        ReportCase{2, 1, 2, 1, ".", {"2", "2", "1", "1", "6.666667", "6.66666666666667"}},
-        ReportCase{2, 1, 2, 1, ",", {"2", "2", "1", "1", "6,666667", "6,66666666666667"}},
-        ReportCase{1, 2, 1, 2, ".", {"1", "1", "2", "2", "3.333333", "3.33333333333333"}},
-        ReportCase{4, 0, 3, 0, ",", {"4", "3", "0", "0", "10", "10"}},
-        ReportCase{3, 1, 1, 3, ",", {"3", "1", "1", "3", "7,5", "2,5"}}));
+INSTANTIATE_TEST_SUITE_P(Grades, Report,
+                         ::testing::Combine(::testing::ValuesIn(kReportCases),
+                                            ::testing::Values(std::string_view("."),
+                                                              std::string_view(","))));
 
 TEST_F(QuizEngineTest, ReportIsGuardedUntilBothCategoriesHaveAnswers)
 {

@@ -109,5 +109,19 @@ TEST(SignCatalogue, PictureKeysAreSharedOnlyByTheMovableBridge)
     EXPECT_EQ(SignCatalogue::pictureKey(7), "07");
 }
 
+TEST(SignCatalogue, CodesFollowTheCategoryAndOnlyTheMovableBridgeRepeatsOne)
+{
+    std::set<std::string_view> codes;
+    for (int i = SignCatalogue::kFirst; i <= SignCatalogue::kLast; ++i) {
+        const std::string_view code = SignCatalogue::code(i);
+        EXPECT_EQ(code.substr(0, 2),
+                  SignCatalogue::category(i) == Category::Regulation ? "R-" : "A-")
+            << i;
+        codes.insert(code);
+    }
+    EXPECT_EQ(codes.size(), 85u);
+    EXPECT_EQ(SignCatalogue::code(72), SignCatalogue::code(85));
+}
+
 } // namespace
 } // namespace rodaluz

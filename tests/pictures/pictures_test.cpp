@@ -263,54 +263,39 @@ void addSignRows(const std::function<bool(int)>& keep)
 // box, all in %. Entries 17 and 18 have no black symbol and are not listed.
 struct Official {
     int index;
-    const char* code;
     double share;
     double width;
     double height;
 };
 constexpr std::array kOfficial = {
-    Official{1, "R-3", 12.4, 22.5, 73.2},    Official{2, "R-4a", 12.8, 57.2, 47.2},
-    Official{3, "R-4b", 16.1, 58.0, 49.0},   Official{4, "R-6c", 18.5, 40.2, 57.5},
-    Official{5, "R-6b", 34.1, 42.5, 57.5},   Official{6, "R-6a", 25.6, 41.8, 57.5},
-    Official{7, "R-5a", 22.9, 50.8, 62.2},   Official{8, "R-28", 26.4, 46.0, 68.5},
-    Official{9, "R-24a", 15.1, 73.2, 22.5},  Official{10, "R-25a", 13.9, 45.0, 45.5},
-    Official{11, "R-25b", 13.9, 45.0, 45.5}, Official{12, "R-26", 15.1, 22.5, 73.2},
-    Official{13, "R-25d", 19.1, 47.2, 55.8}, Official{14, "R-24b", 15.1, 55.0, 54.2},
-    Official{15, "R-25c", 19.1, 47.2, 55.8}, Official{16, "R-21", 16.8, 68.5, 11.5},
-    Official{19, "R-19", 30.2, 60.0, 52.0},  Official{20, "R-15", 22.6, 69.5, 70.0},
-    Official{21, "R-18", 31.9, 57.5, 51.8},  Official{22, "R-14", 26.7, 54.0, 48.5},
-    Official{23, "R-16", 19.1, 74.0, 49.0},  Official{24, "R-20", 13.3, 67.0, 28.0},
-    Official{25, "R-11", 16.4, 68.5, 34.8},  Official{26, "R-12", 11.1, 61.5, 50.0},
-    Official{27, "R-8a", 22.5, 46.2, 66.5},  Official{28, "R-7", 19.6, 68.5, 27.5},
-    Official{29, "R-17", 18.7, 52.5, 56.8},  Official{30, "R-29", 15.9, 47.8, 65.5},
-    Official{31, "R-31", 24.9, 56.0, 65.0},  Official{32, "R-23", 20.0, 62.5, 31.0},
-    Official{33, "R-27", 36.4, 63.5, 46.5},  Official{34, "R-10", 25.0, 63.2, 51.0},
-    Official{35, "R-9", 28.4, 67.5, 37.5},   Official{36, "A-4b", 18.8, 39.0, 49.2},
-    Official{37, "A-3a", 27.0, 26.8, 71.5},  Official{38, "A-3b", 27.0, 26.8, 71.5},
-    Official{39, "A-4a", 18.8, 39.0, 49.2},  Official{40, "A-11b", 30.4, 36.8, 59.2},
-    Official{41, "A-8", 32.5, 62.2, 39.8},   Official{42, "A-11a", 30.4, 36.8, 59.2},
-    Official{43, "A-7a", 32.3, 39.8, 62.2},  Official{44, "A-6", 30.8, 53.5, 53.5},
-    Official{45, "A-7b", 32.3, 39.8, 62.2},  Official{46, "A-13a", 31.9, 34.0, 62.0},
-    Official{47, "A-9", 26.9, 43.2, 50.5},   Official{48, "A-13b", 31.9, 34.0, 62.0},
-    Official{49, "A-10b", 31.9, 34.0, 62.0}, Official{50, "A-10a", 31.9, 34.0, 62.0},
-    Official{51, "A-34", 30.9, 49.0, 57.5},  Official{52, "A-33a", 37.4, 48.5, 54.2},
-    Official{53, "A-32b", 43.9, 63.2, 62.5}, Official{54, "A-31", 43.8, 54.0, 45.2},
-    Official{55, "A-35", 41.2, 54.5, 35.8},  Official{56, "A-32a", 32.0, 42.5, 58.7},
-    Official{57, "A-36", 15.9, 34.5, 53.7},  Official{58, "A-24", 27.1, 47.5, 58.0},
-    Official{59, "A-33b", 49.3, 62.2, 65.5}, Official{60, "A-1b", 22.4, 36.0, 44.8},
-    Official{61, "A-1a", 22.4, 36.0, 44.8},  Official{62, "A-2b", 19.2, 37.5, 43.5},
-    Official{63, "A-25", 32.9, 51.5, 47.2},  Official{64, "A-2a", 19.2, 37.5, 43.5},
-    Official{65, "A-42c", 40.2, 58.0, 61.5}, Official{66, "A-21c", 32.5, 32.2, 52.0},
-    Official{67, "A-42b", 40.6, 50.5, 61.2}, Official{68, "A-12", 33.6, 48.8, 55.2},
-    Official{69, "A-42a", 40.6, 50.5, 61.2}, Official{70, "A-21a", 32.1, 41.0, 52.0},
-    Official{71, "A-22", 27.7, 31.4, 49.0},  Official{72, "A-23", 17.6, 59.2, 33.0},
-    Official{73, "A-21b", 32.5, 32.2, 52.0}, Official{74, "A-15", 17.7, 63.0, 18.8},
-    Official{75, "A-14", 21.0, 19.8, 53.5},  Official{76, "A-28", 31.0, 37.7, 52.5},
-    Official{77, "A-30a", 23.5, 54.2, 44.0}, Official{78, "A-45", 17.8, 42.8, 44.2},
-    Official{79, "A-37", 28.9, 61.2, 60.5},  Official{80, "A-43", 44.8, 64.0, 64.0},
-    Official{81, "A-40", 41.0, 49.2, 37.0},  Official{82, "A-39", 34.3, 51.9, 44.0},
-    Official{83, "A-19", 17.5, 59.8, 11.2},  Official{84, "A-18", 24.7, 60.0, 15.0},
-    Official{85, "A-23", 17.6, 59.2, 33.0},  Official{86, "A-17", 33.7, 66.0, 16.8},
+    Official{1, 12.4, 22.5, 73.2},  Official{2, 12.8, 57.2, 47.2},  Official{3, 16.1, 58.0, 49.0},
+    Official{4, 18.5, 40.2, 57.5},  Official{5, 34.1, 42.5, 57.5},  Official{6, 25.6, 41.8, 57.5},
+    Official{7, 22.9, 50.8, 62.2},  Official{8, 26.4, 46.0, 68.5},  Official{9, 15.1, 73.2, 22.5},
+    Official{10, 13.9, 45.0, 45.5}, Official{11, 13.9, 45.0, 45.5}, Official{12, 15.1, 22.5, 73.2},
+    Official{13, 19.1, 47.2, 55.8}, Official{14, 15.1, 55.0, 54.2}, Official{15, 19.1, 47.2, 55.8},
+    Official{16, 16.8, 68.5, 11.5}, Official{19, 30.2, 60.0, 52.0}, Official{20, 22.6, 69.5, 70.0},
+    Official{21, 31.9, 57.5, 51.8}, Official{22, 26.7, 54.0, 48.5}, Official{23, 19.1, 74.0, 49.0},
+    Official{24, 13.3, 67.0, 28.0}, Official{25, 16.4, 68.5, 34.8}, Official{26, 11.1, 61.5, 50.0},
+    Official{27, 22.5, 46.2, 66.5}, Official{28, 19.6, 68.5, 27.5}, Official{29, 18.7, 52.5, 56.8},
+    Official{30, 15.9, 47.8, 65.5}, Official{31, 24.9, 56.0, 65.0}, Official{32, 20.0, 62.5, 31.0},
+    Official{33, 36.4, 63.5, 46.5}, Official{34, 25.0, 63.2, 51.0}, Official{35, 28.4, 67.5, 37.5},
+    Official{36, 18.8, 39.0, 49.2}, Official{37, 27.0, 26.8, 71.5}, Official{38, 27.0, 26.8, 71.5},
+    Official{39, 18.8, 39.0, 49.2}, Official{40, 30.4, 36.8, 59.2}, Official{41, 32.5, 62.2, 39.8},
+    Official{42, 30.4, 36.8, 59.2}, Official{43, 32.3, 39.8, 62.2}, Official{44, 30.8, 53.5, 53.5},
+    Official{45, 32.3, 39.8, 62.2}, Official{46, 31.9, 34.0, 62.0}, Official{47, 26.9, 43.2, 50.5},
+    Official{48, 31.9, 34.0, 62.0}, Official{49, 31.9, 34.0, 62.0}, Official{50, 31.9, 34.0, 62.0},
+    Official{51, 30.9, 49.0, 57.5}, Official{52, 37.4, 48.5, 54.2}, Official{53, 43.9, 63.2, 62.5},
+    Official{54, 43.8, 54.0, 45.2}, Official{55, 41.2, 54.5, 35.8}, Official{56, 32.0, 42.5, 58.7},
+    Official{57, 15.9, 34.5, 53.7}, Official{58, 27.1, 47.5, 58.0}, Official{59, 49.3, 62.2, 65.5},
+    Official{60, 22.4, 36.0, 44.8}, Official{61, 22.4, 36.0, 44.8}, Official{62, 19.2, 37.5, 43.5},
+    Official{63, 32.9, 51.5, 47.2}, Official{64, 19.2, 37.5, 43.5}, Official{65, 40.2, 58.0, 61.5},
+    Official{66, 32.5, 32.2, 52.0}, Official{67, 40.6, 50.5, 61.2}, Official{68, 33.6, 48.8, 55.2},
+    Official{69, 40.6, 50.5, 61.2}, Official{70, 32.1, 41.0, 52.0}, Official{71, 27.7, 31.4, 49.0},
+    Official{72, 17.6, 59.2, 33.0}, Official{73, 32.5, 32.2, 52.0}, Official{74, 17.7, 63.0, 18.8},
+    Official{75, 21.0, 19.8, 53.5}, Official{76, 31.0, 37.7, 52.5}, Official{77, 23.5, 54.2, 44.0},
+    Official{78, 17.8, 42.8, 44.2}, Official{79, 28.9, 61.2, 60.5}, Official{80, 44.8, 64.0, 64.0},
+    Official{81, 41.0, 49.2, 37.0}, Official{82, 34.3, 51.9, 44.0}, Official{83, 17.5, 59.8, 11.2},
+    Official{84, 24.7, 60.0, 15.0}, Official{85, 17.6, 59.2, 33.0}, Official{86, 33.7, 66.0, 16.8},
 };
 static_assert(kOfficial.size() == 84, "every entry but 17 and 18");
 
@@ -868,7 +853,8 @@ void PicturesTest::symbolHasTheOfficialProportions_data()
     QTest::addColumn<double>("width");
     QTest::addColumn<double>("height");
     for (const Official& o : kOfficial)
-        QTest::newRow(qPrintable(signTag(o.index) + QStringLiteral(", ") + QLatin1String(o.code)))
+        QTest::newRow(qPrintable(signTag(o.index) + QStringLiteral(", ") +
+                                 QString::fromLatin1(SignCatalogue::code(o.index))))
             << o.index << o.share << o.width << o.height;
 }
 

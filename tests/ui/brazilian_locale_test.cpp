@@ -6,6 +6,7 @@
 // library's formatting would show its comma next to ours.
 
 #include "aboutform.h"
+#include "report_cases.h"
 #include "toolkit_translations.h"
 #include "window_test_support.h"
 
@@ -14,10 +15,15 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include <array>
 #include <clocale>
 
 using rodaluz::testing::Program;
+using rodaluz::testing::ReportCase;
 using rodaluz::testing::triggerEnabled;
+using rodaluz::testing::withSeparator;
+
+Q_DECLARE_METATYPE(ReportCase)
 
 class BrazilianLocaleTest : public QObject
 {
@@ -29,6 +35,7 @@ private slots:
 
     void processRunsInTheBrazilianLocale();
     void answerMessagesCountInWholeNumbers();
+    void reportShowsMarksWithOneComma_data();
     void reportShowsMarksWithOneComma();
     void toolkitSpeaksPortugueseAndTheProgramKeepsItsTexts();
 
@@ -86,30 +93,34 @@ void BrazilianLocaleTest::answerMessagesCountInWholeNumbers()
                           "( 1 ) Resposta Errada"}));
 }
 
+// The engine's tests check each figure of these exercises; here the locale's comma reaches the
+// report, and the C library's formatting, which the locale also reaches, stays out of it.
+void BrazilianLocaleTest::reportShowsMarksWithOneComma_data()
+{
+    QTest::addColumn<ReportCase>("exercise");
+    for (const ReportCase& exercise : rodaluz::testing::kReportCases)
+        QTest::addRow("%d/%d and %d/%d", exercise.acertoS, exercise.erroS, exercise.acertoA,
+                      exercise.erroA)
+            << exercise;
+}
+
 void BrazilianLocaleTest::reportShowsMarksWithOneComma()
 {
-    answer(true);
-    answer(true);
-    answer(false);
+    QFETCH(ReportCase, exercise);
+    const auto answerTimes = [this](int times, bool right) {
+        for (int i = 0; i < times; ++i)
+            answer(right);
+    };
+    answerTimes(exercise.acertoS, true);
+    answerTimes(exercise.erroS, false);
     QVERIFY(triggerEnabled(program->menus().warningSigns()));
-    answer(false);
-    answer(false);
-    answer(false);
-    answer(true);
+    answerTimes(exercise.acertoA, true);
+    answerTimes(exercise.erroA, false);
     QVERIFY(triggerEnabled(program->menus().grade()));
-    QCOMPARE(figure("FinalS"), QStringLiteral("6,666667"));
-    QCOMPARE(figure("FinalA"), QStringLiteral("2,5"));
-    QCOMPARE(figure("ErroA"), QStringLiteral("3"));
-    QTest::mouseClick(program->element<QPushButton>(QStringLiteral("CmdFecharFrame")),
-                      Qt::LeftButton);
-
-    for (int i = 0; i < 4; ++i)
-        answer(true);
-    QVERIFY(triggerEnabled(program->menus().warningSigns()));
-    answer(true);
-    QVERIFY(triggerEnabled(program->menus().grade()));
-    QCOMPARE(figure("FinalS"), QStringLiteral("10"));
-    QCOMPARE(figure("FinalA"), QStringLiteral("10"));
+    const std::array labels = {"AcertoS", "AcertoA", "ErroS", "ErroA", "FinalS", "FinalA"};
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        QCOMPARE(figure(labels[i]),
+                 QString::fromStdString(withSeparator(exercise.figures[i], ",")));
 }
 
 void BrazilianLocaleTest::toolkitSpeaksPortugueseAndTheProgramKeepsItsTexts()

@@ -15,7 +15,9 @@
 
 using rodaluz::FrameAnimations;
 using rodaluz::pictures::TrafficLight;
+using rodaluz::testing::darkPalette;
 using rodaluz::testing::Program;
+using rodaluz::testing::rebuildUnder;
 using rodaluz::testing::triggerEnabled;
 
 class FrameTest : public QObject
@@ -271,10 +273,7 @@ void FrameTest::okFaceIsFlatLightYellow()
 
 void FrameTest::aboutStaysReadableUnderADarkScheme()
 {
-    program.reset();
-    QApplication::setPalette(rodaluz::testing::darkPalette());
-    program = std::make_unique<Program>();
-    QVERIFY(program->show());
+    QVERIFY(rebuildUnder(program, darkPalette()));
     openAbout();
 
     QWidget* version = program->frame->about()->findChild<QWidget*>(QStringLiteral("Label1"));
@@ -301,12 +300,8 @@ void FrameTest::switchedOffQuizKeepsItsLook_data()
 void FrameTest::switchedOffQuizKeepsItsLook()
 {
     QFETCH(bool, dark);
-    if (dark) {
-        program.reset();
-        QApplication::setPalette(rodaluz::testing::darkPalette());
-        program = std::make_unique<Program>();
-        QVERIFY(program->show());
-    }
+    if (dark)
+        QVERIFY(rebuildUnder(program, darkPalette()));
     // The car stands still between the two grabs.
     auto* carTimer = program->frame->findChild<QTimer*>(QStringLiteral("Timer2"));
     QVERIFY(carTimer);

@@ -11,6 +11,8 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 
+#include <algorithm>
+
 using rodaluz::testing::Program;
 using rodaluz::testing::signName;
 
@@ -31,12 +33,17 @@ Caption captionOf(const QLabel* label, const QString& text)
             static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0)};
 }
 
+QSize neededFor(const Caption& caption)
+{
+    return QFontMetrics(caption.element->font())
+        .boundingRect(caption.element->contentsRect(), caption.flags, caption.text)
+        .size();
+}
+
 QString overflow(const Caption& caption)
 {
     const QRect room = caption.element->contentsRect();
-    const QSize needed = QFontMetrics(caption.element->font())
-                             .boundingRect(room, caption.flags, caption.text)
-                             .size();
+    const QSize needed = neededFor(caption);
     if (needed.width() <= room.width() && needed.height() <= room.height())
         return {};
     return QStringLiteral("%1 \"%2\" needs %3x%4 in %5x%6")
@@ -113,13 +120,19 @@ void LayoutTextTest::everyCaptionFitsItsLabel()
     }
 }
 
+// The longest names take the row's second line: were they all to fit on one, the face or the row
+// would not be the size the layout was measured in.
 void LayoutTextTest::everySignNameFitsAnAnswerRow()
 {
     const QLabel* row = program->answer(0);
-    for (int i = 1; i <= 86; ++i) {
-        const QString problem = overflow(captionOf(row, signName(i)));
+    int tallest = 0;
+    for (int i = rodaluz::SignCatalogue::kFirst; i <= rodaluz::SignCatalogue::kLast; ++i) {
+        const Caption name = captionOf(row, signName(i));
+        const QString problem = overflow(name);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        tallest = std::max(tallest, neededFor(name).height());
     }
+    QVERIFY2(tallest > QFontMetrics(row->font()).height(), "no name wraps onto a second line");
 }
 
 QTEST_MAIN(LayoutTextTest)

@@ -20,11 +20,13 @@
 #include <QTimer>
 
 using rodaluz::testing::contrastRatio;
+using rodaluz::testing::darkPalette;
 using rodaluz::testing::describe;
 using rodaluz::testing::groundOf;
 using rodaluz::testing::paintedAlone;
 using rodaluz::testing::pixelAt;
 using rodaluz::testing::Program;
+using rodaluz::testing::rebuildUnder;
 using rodaluz::testing::signName;
 using rodaluz::testing::strongestContrast;
 using rodaluz::testing::triggerEnabled;
@@ -52,9 +54,7 @@ private slots:
     void shortcutsFollowTheirItemsState();
     void helpDoesNothingAndSairEndsTheProgram();
     void reportCoversTheQuizAndClosingItResets();
-    void reportUsesTheLocalesDecimalSeparator();
     void shownPictureIsTheAskedSignAtNaturalSize();
-    void everyNameFitsTwoLinesOfItsRow();
     void answerRowsAreAccessibleButtons();
     void realMessageBoxHasCaptionTextAndOkOnly();
     void elementsHaveTheirFonts_data();
@@ -64,7 +64,6 @@ private slots:
     void darkSchemeKeepsLayoutColoursAndTheSceneFollowsTheSystem();
 
 private:
-    void useDarkScheme();
     void showReport();
 
     QPalette systemPalette;
@@ -85,7 +84,6 @@ void QuizWindowTest::init()
 void QuizWindowTest::cleanup()
 {
     program.reset();
-    QLocale::setDefault(QLocale::c());
     QApplication::setPalette(systemPalette);
     const QString stray = rodaluz::testing::strayWindow();
     QVERIFY2(stray.isEmpty(), qPrintable(stray));
@@ -263,26 +261,6 @@ void QuizWindowTest::reportCoversTheQuizAndClosingItResets()
     QCOMPARE(figure("FinalA"), QStringLiteral("5"));
 }
 
-void QuizWindowTest::reportUsesTheLocalesDecimalSeparator()
-{
-    program.reset();
-    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    program = std::make_unique<Program>();
-    QVERIFY(program->show());
-    for (bool warning : {false, true}) {
-        if (warning)
-            QVERIFY(triggerEnabled(program->menus().warningSigns()));
-        program->clickQuizAt(program->letterPoint(program->rightRow()));
-        program->clickQuizAt(program->letterPoint(program->rightRow()));
-        program->clickQuizAt(program->letterPoint(program->wrongRow()));
-    }
-    QVERIFY(triggerEnabled(program->menus().grade()));
-    QCOMPARE(program->element<QLabel>(QStringLiteral("FinalS"))->text(),
-             QStringLiteral("6,666667"));
-    QCOMPARE(program->element<QLabel>(QStringLiteral("FinalA"))->text(),
-             QStringLiteral("6,66666666666667"));
-}
-
 void QuizWindowTest::shownPictureIsTheAskedSignAtNaturalSize()
 {
     auto* image = program->element<rodaluz::PictureBox>(QStringLiteral("Image_Question"));
@@ -301,20 +279,6 @@ void QuizWindowTest::shownPictureIsTheAskedSignAtNaturalSize()
         else
             program->clickQuizAt(program->letterPoint(program->rightRow()));
     }
-}
-
-void QuizWindowTest::everyNameFitsTwoLinesOfItsRow()
-{
-    QLabel* answer = program->answer(0);
-    QCOMPARE(QFontInfo(answer->font()).family(), QStringLiteral("Liberation Sans"));
-    const QFontMetrics metrics(answer->font());
-    const auto heightOf = [&](const QString& text) {
-        return metrics.boundingRect(QRect(0, 0, answer->width(), 1000), Qt::TextWordWrap, text)
-            .height();
-    };
-    for (int i = 1; i <= 86; ++i)
-        QVERIFY2(heightOf(signName(i)) <= answer->height(), qPrintable(signName(i)));
-    QVERIFY2(heightOf(signName(42)) > metrics.height(), "the longest name wraps onto two lines");
 }
 
 void QuizWindowTest::answerRowsAreAccessibleButtons()
@@ -410,14 +374,6 @@ void QuizWindowTest::realMessageBoxHasCaptionTextAndOkOnly()
     QVERIFY2(!okHasIcon, "the OK button shows an icon");
 }
 
-void QuizWindowTest::useDarkScheme()
-{
-    program.reset();
-    QApplication::setPalette(rodaluz::testing::darkPalette());
-    program = std::make_unique<Program>();
-    QVERIFY(program->show());
-}
-
 void QuizWindowTest::showReport()
 {
     program->clickQuizAt(program->letterPoint(program->rightRow()));
@@ -498,7 +454,7 @@ void QuizWindowTest::reportPanelIsLightYellowWithItsBorderThroughTheCaption()
 // fixed light-yellow ground would vanish.
 void QuizWindowTest::darkSchemeLeavesNoSystemTextLightOnAFixedGround()
 {
-    useDarkScheme();
+    QVERIFY(rebuildUnder(program, darkPalette()));
     showReport();
     if (QTest::currentTestFailed())
         return;
@@ -531,9 +487,7 @@ void QuizWindowTest::darkSchemeLeavesNoSystemTextLightOnAFixedGround()
 
 void QuizWindowTest::darkSchemeKeepsLayoutColoursAndTheSceneFollowsTheSystem()
 {
-    useDarkScheme();
-    if (QTest::currentTestFailed())
-        return;
+    QVERIFY(rebuildUnder(program, darkPalette()));
     const auto textColour = [this](const char* name) {
         QWidget* label = program->element(QString::fromLatin1(name));
         return label->palette().color(label->foregroundRole());
@@ -544,7 +498,7 @@ void QuizWindowTest::darkSchemeKeepsLayoutColoursAndTheSceneFollowsTheSystem()
 
     // The scene alone, without the sign and the car: the system's ground with the post in the
     // system's line colour.
-    const QPalette dark = rodaluz::testing::darkPalette();
+    const QPalette dark = darkPalette();
     const QImage scene = paintedAlone(program->element(QStringLiteral("Picture2")));
     QCOMPARE(groundOf(scene), dark.color(QPalette::Base));
     QCOMPARE(pixelAt(scene, QPoint(96, 100)), dark.color(QPalette::WindowText));

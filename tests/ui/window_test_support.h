@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPalette>
 #include <QTest>
 
 #include <algorithm>
@@ -69,7 +70,7 @@ struct Program {
     [[nodiscard]] SinalizacaoForm* quiz() const { return frame->quiz(); }
     [[nodiscard]] const QuizMenus& menus() const { return quiz()->menus(); }
     [[nodiscard]] const QuizState& state() const { return quiz()->engine().state(); }
-    [[nodiscard]] int rightRow() const { return state().LetraCerta[2] - 'A'; }
+    [[nodiscard]] int rightRow() const { return rodaluz::rightRow(state()); }
     [[nodiscard]] int wrongRow() const { return (rightRow() + 1) % 4; }
 
     template <typename T = QWidget> [[nodiscard]] T* element(const QString& name) const
@@ -120,6 +121,16 @@ struct Program {
         return QTest::qWaitForWindowActive(frame.get());
     }
 };
+
+// Builds `program` again under `palette` as the system's colours, which windows take when they are
+// built, and shows it. The test puts the system's own palette back when it ends.
+[[nodiscard]] inline bool rebuildUnder(std::unique_ptr<Program>& program, const QPalette& palette)
+{
+    program.reset();
+    QApplication::setPalette(palette);
+    program = std::make_unique<Program>();
+    return program->show();
+}
 
 // Triggers `action` as a person can: only while it is enabled. Returns whether it was.
 [[nodiscard]] inline bool triggerEnabled(QAction* action)
