@@ -31,6 +31,9 @@ execute_process(COMMAND dpkg-deb -f ${deb} Depends OUTPUT_VARIABLE depends
 string(STRIP "${depends}" depends)
 string(REGEX REPLACE " *\\([^)]*\\)" "" names "${depends}")
 string(REGEX REPLACE " *, *" ";" names "${names}")
+# Debian 13 renamed the libraries that 64-bit time_t changed, with a "t64" suffix (libqt6core6t64,
+# which also provides libqt6core6); either name is the expected library.
+list(TRANSFORM names REPLACE "^(lib.+)t64$" "\\1")
 list(SORT names)
 file(STRINGS ${EXPECTED_DEPENDS} wanted)
 if(SANITIZED)
