@@ -4,8 +4,8 @@
 # configuration with the Debian package that brings it, rather than a bare "not found".
 
 function(rodaluz_missing what package)
-  message(FATAL_ERROR "${what} is missing: install the Debian package ${package} "
-    "(scripts/install-deps installs everything the tests need), or configure with "
+  message(FATAL_ERROR "${what} is missing. On Debian: sudo apt-get install ${package} "
+    "(scripts/install-deps installs everything the tests need); or configure with "
     "-DBUILD_TESTING=OFF to build the program alone.")
 endfunction()
 
