@@ -62,12 +62,19 @@ def children(node):
     return [child for child in node if child is not None]
 
 
-def descendants(node, role=None):
+def role(node):
+    """The node's role by the name older libatspi releases give it: 2.56 calls a push button
+    "button"."""
+    name = node.roleName
+    return 'push button' if name == 'button' else name
+
+
+def descendants(node, role_name=None):
     found = []
     for child in children(node):
-        if role is None or child.roleName == role:
+        if role_name is None or role(child) == role_name:
             found.append(child)
-        found.extend(descendants(child, role))
+        found.extend(descendants(child, role_name))
     return found
 
 
@@ -180,7 +187,7 @@ class Program:
     def rows(self):
         """The answer rows, as buttons named by their letter and answer text."""
         area = children(self.quiz_window())[0]
-        return [b for b in children(area) if b.roleName == 'push button' and ROW_NAME.match(b.name)]
+        return [b for b in children(area) if role(b) == 'push button' and ROW_NAME.match(b.name)]
 
     def _row_objects(self):
         # The four rows live as long as the program; only their names change. Finding them once

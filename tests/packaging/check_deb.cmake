@@ -1,9 +1,10 @@
 # SPDX-FileCopyrightText: 2026 Equipe Rodaluz
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Checks the Debian package in WORK_DIR: exactly the expected files under /usr, exactly the
+# Checks the Debian package in WORK_DIR: exactly the expected files under /usr (the program's and
+# the Debian-only ones), exactly the
 # expected dependencies (in a sanitizer build: at least those), each once, and a program that finds the system's Qt by itself, carries
 # no symbols and, in an optimised build, is hardened.
-# -DWORK_DIR=... -DEXPECTED=... -DEXPECTED_DEPENDS=... -DSANITIZED=ON|OFF -DBUNDLED_FONTS=ON|OFF
+# -DWORK_DIR=... -DEXPECTED=... -DEXPECTED_DEBIAN=... -DEXPECTED_DEPENDS=... -DSANITIZED=ON|OFF -DBUNDLED_FONTS=ON|OFF
 # -DHARDENED=0|1
 cmake_minimum_required(VERSION 3.25)
 file(GLOB deb ${WORK_DIR}/rodaluz_*.deb)
@@ -18,6 +19,8 @@ foreach(line IN LISTS lines)
 endforeach()
 list(SORT files)
 file(STRINGS ${EXPECTED} expected)
+file(STRINGS ${EXPECTED_DEBIAN} expected_debian)
+list(APPEND expected ${expected_debian})
 list(SORT expected)
 if(NOT files STREQUAL expected)
   message(FATAL_ERROR "package files differ\n  package:  ${files}\n  expected: ${expected}")
@@ -31,6 +34,9 @@ execute_process(COMMAND dpkg-deb -f ${deb} Depends OUTPUT_VARIABLE depends
 string(STRIP "${depends}" depends)
 string(REGEX REPLACE " *\\([^)]*\\)" "" names "${depends}")
 string(REGEX REPLACE " *, *" ";" names "${names}")
+# Debian 13 renamed the libraries that 64-bit time_t changed, with a "t64" suffix (libqt6core6t64,
+# which also provides libqt6core6); either name is the expected library.
+list(TRANSFORM names REPLACE "^(lib.+)t64$" "\\1")
 list(SORT names)
 file(STRINGS ${EXPECTED_DEPENDS} wanted)
 if(SANITIZED)
