@@ -3,6 +3,8 @@
 
 #include "answer_letter.h"
 
+#include "enter_key.h"
+
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -60,8 +62,7 @@ void AnswerLetter::keyPressEvent(QKeyEvent* event)
     // The arrows move the focus between the rows as Tab does, and show it as Tab does.
     if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)
         window()->setAttribute(Qt::WA_KeyboardFocusChange);
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    if (isPlainEnter(event)) {
         event->accept();
         click();
         return;

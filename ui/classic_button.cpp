@@ -3,6 +3,8 @@
 
 #include "classic_button.h"
 
+#include "enter_key.h"
+
 #include <QKeyEvent>
 #include <QPainter>
 #include <qdrawutil.h>
@@ -48,8 +50,7 @@ void ClassicButton::paintEvent(QPaintEvent*)
 
 void ClassicButton::keyPressEvent(QKeyEvent* event)
 {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    if (isPlainEnter(event)) {
         event->accept();
         click();
         return;

@@ -21,6 +21,7 @@ import unittest
 
 import program as ui
 from cases import SETTINGS, launch, on_x11
+from session import stop_process
 
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\S+)?(?:\{.*\})?\s*$")
 ORCA_READY = 'ORCA: Startup complete'
@@ -106,13 +107,7 @@ class Orca:
 
     def stop(self):
         """Ends Orca; keeps its whole log in $RODALUZ_ORCA_LOG, when that is set."""
-        if self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+        stop_process(self.process, timeout=10)
         os.close(self._slave)
         self._reader.join(timeout=5)
         os.close(self._master)

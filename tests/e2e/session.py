@@ -17,6 +17,18 @@ class DisplayError(RuntimeError):
     pass
 
 
+def stop_process(process, timeout):
+    """Asks a process to end, and kills it when it has not ended after `timeout` seconds."""
+    if process.poll() is not None:
+        return
+    process.terminate()
+    try:
+        process.wait(timeout=timeout)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+
+
 class Display:
     """Starts the display server on entry; `environment` then holds what a client needs."""
 
@@ -41,13 +53,8 @@ class Display:
         return self
 
     def __exit__(self, *exc):
-        if self.server and self.server.poll() is None:
-            self.server.terminate()
-            try:
-                self.server.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                self.server.kill()
-                self.server.wait()
+        if self.server:
+            stop_process(self.server, timeout=5)
         if self.runtime_dir:
             shutil.rmtree(self.runtime_dir, ignore_errors=True)
 
