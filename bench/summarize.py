@@ -1,7 +1,8 @@
 # SPDX-FileCopyrightText: 2026 Equipe Rodaluz
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""Reads lines "NAME STARTUP_MS RSS_KB CPU_PCT" and prints medians and ratios to the reference."""
+"""Reads lines "NAME STARTUP_MS RSS_KB CPU_PCT WAKEUPS_PER_S" and prints medians and ratios to
+the reference."""
 import statistics
 import sys
 
@@ -14,6 +15,7 @@ measures = [
     ("start-up to window mapped (ms)", "<= 1.15 x reference"),
     ("resident memory after 2 s (kB)", "<= 1.15 x reference"),
     ("idle CPU (% of one core)", "<= 0.5 % of one core"),
+    ("idle wake-ups (per s)", "<= 1.05 x reference"),
 ]
 print(f"{len(rows['rodaluz'])} rounds each, medians")
 print(f"{'measure':34} {'rodaluz':>10} {'reference':>10} {'ratio':>6}  target")

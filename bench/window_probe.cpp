@@ -5,6 +5,8 @@
 //   startup_ms  time from starting the process until its top-level window named NAME is mapped
 //   rss_kb      resident memory 2 s after the start
 //   cpu_pct     CPU used over the next SECONDS s, as a percentage of one core (all threads)
+//   wakeups     times per second, over the same SECONDS s, that a thread went to sleep and was
+//               woken again (voluntary context switches, all threads)
 // Usage: window-probe NAME SECONDS PROGRAM [ARGS...]
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -50,19 +52,41 @@ long residentKb(pid_t pid)
     return -1;
 }
 
-// Nanoseconds on CPU, summed over the process's threads.
-unsigned long long cpuNanoseconds(pid_t pid)
+struct Usage {
+    unsigned long long cpuNs = 0;
+    unsigned long long wakeups = 0;
+};
+
+unsigned long long voluntarySwitches(const std::string& statusPath)
+{
+    std::ifstream status(statusPath);
+    std::string key;
+    while (status >> key) {
+        if (key == "voluntary_ctxt_switches:") {
+            unsigned long long count = 0;
+            status >> count;
+            return count;
+        }
+        status.ignore(1 << 16, '\n');
+    }
+    return 0;
+}
+
+// Summed over the process's threads.
+Usage usage(pid_t pid)
 {
     const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
-    unsigned long long total = 0;
+    Usage total;
     if (DIR* dir = opendir(tasks.c_str())) {
         while (dirent* entry = readdir(dir)) {
             if (entry->d_name[0] == '.')
                 continue;
-            std::ifstream schedstat(tasks + "/" + entry->d_name + "/schedstat");
+            const std::string task = tasks + "/" + entry->d_name;
+            std::ifstream schedstat(task + "/schedstat");
             unsigned long long ns = 0;
             if (schedstat >> ns)
-                total += ns;
+                total.cpuNs += ns;
+            total.wakeups += voluntarySwitches(task + "/status");
         }
         closedir(dir);
     }
@@ -105,15 +129,17 @@ int main(int argc, char* argv[])
     }
     std::this_thread::sleep_until(start + std::chrono::seconds(2));
     const long rss = residentKb(pid);
-    const unsigned long long before = cpuNanoseconds(pid);
+    const Usage before = usage(pid);
     const auto from = Clock::now();
     std::this_thread::sleep_for(std::chrono::seconds(seconds));
-    const unsigned long long after = cpuNanoseconds(pid);
+    const Usage after = usage(pid);
     const double elapsedNs = std::chrono::duration<double, std::nano>(Clock::now() - from).count();
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
     XCloseDisplay(display);
 
-    std::printf("%.1f %ld %.3f\n", startupMs, rss, 100.0 * double(after - before) / elapsedNs);
+    std::printf("%.1f %ld %.3f %.2f\n", startupMs, rss,
+                100.0 * double(after.cpuNs - before.cpuNs) / elapsedNs,
+                1e9 * double(after.wakeups - before.wakeups) / elapsedNs);
     return 0;
 }

@@ -15,15 +15,16 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
 void PictureBox::showPicture(const QString& path)
 {
     source_ = path;
-    picture_ = pictures::render(path, devicePixelRatioF());
-    resize(picture_.deviceIndependentSize().toSize());
+    const QPixmap picture = pictures::render(path, devicePixelRatioF());
+    resize(picture.deviceIndependentSize().toSize());
+    take(picture);
     update();
 }
 
 void PictureBox::setPictureSource(const QString& path)
 {
     source_ = path;
-    picture_ = QPixmap();
+    take(QPixmap());
     update();
 }
 
@@ -34,9 +35,21 @@ void PictureBox::paintEvent(QPaintEvent*)
     if (source_.isEmpty())
         return;
     if (picture_.isNull() || picture_.devicePixelRatio() != devicePixelRatioF())
-        picture_ = pictures::render(source_, devicePixelRatioF());
+        take(pictures::render(source_, devicePixelRatioF()));
     QPainter painter(this);
     painter.drawPixmap(0, 0, picture_);
+}
+
+void PictureBox::take(const QPixmap& picture)
+{
+    picture_ = picture;
+    const QSizeF covered = picture.deviceIndependentSize();
+    const bool opaque = !picture.isNull() && !picture.hasAlphaChannel() &&
+                        covered.width() >= width() && covered.height() >= height();
+    // While the box was opaque nothing behind it was drawn.
+    if (!opaque && testAttribute(Qt::WA_OpaquePaintEvent))
+        update();
+    setAttribute(Qt::WA_OpaquePaintEvent, opaque);
 }
 
 } // namespace rodaluz

@@ -4,7 +4,9 @@
 // Shows one SVG picture at its natural size, top-left fixed, drawn at the device pixel ratio of
 // the screen the box is on; it draws the picture again when that ratio changes, as when its window
 // moves to another screen. It keeps the picture's look while its window is switched off, unlike
-// QLabel, which would grey it out.
+// QLabel, which would grey it out. A picture that paints every pixel of the box, as the car on
+// the road does, makes the box opaque: Qt then moves it by shifting its pixels and draws nothing
+// of what lies behind it.
 #pragma once
 
 #include <QPixmap>
@@ -31,6 +33,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void take(const QPixmap& picture);
+
     QPixmap picture_;
     QString source_;
 };

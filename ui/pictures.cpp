@@ -11,24 +11,28 @@
 #include <QSvgRenderer>
 
 #include <array>
+#include <utility>
 
 namespace rodaluz::pictures
 {
 namespace
 {
 
-QPixmap renderAt(QSvgRenderer& svg, QSize logical, qreal devicePixelRatio)
+// `logical` times `devicePixelRatio` pixels, with that ratio set.
+QImage renderAt(QSvgRenderer& svg, QSizeF logical, qreal devicePixelRatio)
 {
-    QPixmap pixmap(logical * devicePixelRatio);
-    pixmap.setDevicePixelRatio(devicePixelRatio);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    svg.render(&painter, QRectF(QPointF(0, 0), QSizeF(logical)));
-    return pixmap;
+    QImage image((logical * devicePixelRatio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(devicePixelRatio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    svg.render(&painter, QRectF(QPointF(0, 0), logical));
+    return image;
 }
 
-// An icon drawn on demand from a small drawing for 16 pixels and a larger one for every bigger
-// size. Nothing is rendered until the platform asks for a size, and each size is rendered once.
+// An icon drawn on demand from a small drawing for 16 device pixels and a larger one for every
+// bigger size. Nothing is rendered until the platform asks for a size, and each size is rendered
+// once, kept unpremultiplied: X11 takes window icons in that format, so the frame's icon, changed
+// every 900 ms, reaches the window system without a conversion.
 class TwoDrawingIconEngine final : public QIconEngine
 {
 public:
@@ -45,7 +49,7 @@ public:
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
     {
         const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-        painter->drawPixmap(rect, scaledPixmap(rect.size(), mode, state, ratio));
+        painter->drawPixmap(rect, scaledPixmap(rect.size() * ratio, mode, state, ratio));
     }
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
@@ -53,22 +57,25 @@ public:
         return scaledPixmap(size, mode, state, 1.0);
     }
 
+    // QIcon asks for `size` in device pixels, already multiplied by `scale`.
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode, QIcon::State, qreal scale) override
     {
         const int side = qMin(size.width(), size.height());
-        const QString key = QStringLiteral("%1@%2").arg(side).arg(scale);
+        const std::pair key(side, scale);
         auto cached = cache_.constFind(key);
         if (cached != cache_.constEnd())
             return *cached;
         QSvgRenderer svg(side <= 16 ? small_ : large_);
-        return *cache_.insert(key, renderAt(svg, QSize(side, side), scale));
+        const QImage drawn = renderAt(svg, QSizeF(side, side) / scale, scale);
+        return *cache_.insert(key, QPixmap::fromImage(drawn.convertToFormat(QImage::Format_ARGB32),
+                                                      Qt::NoFormatConversion));
     }
 
 private:
     QString small_;
     QString large_;
     QList<QSize> sizes_;
-    QHash<QString, QPixmap> cache_;
+    QHash<std::pair<int, qreal>, QPixmap> cache_;
 };
 
 QIcon iconFrom(const QString& small, const QString& large, std::initializer_list<int> largeSizes)
@@ -101,7 +108,9 @@ QSize naturalSize(const QString& path)
 QPixmap render(const QString& path, qreal devicePixelRatio)
 {
     QSvgRenderer svg(path);
-    return renderAt(svg, svg.defaultSize(), devicePixelRatio);
+    // A picture that covers every pixel with opaque paint loses its alpha channel here, so whoever
+    // shows it can tell that nothing behind it needs drawing.
+    return QPixmap::fromImage(renderAt(svg, QSizeF(svg.defaultSize()), devicePixelRatio));
 }
 
 QIcon trafficLight(TrafficLight lit)

@@ -27,9 +27,10 @@ void RoadScene::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(kPost, palette().color(QPalette::WindowText));
-    painter.setPen(kGrassBorder);
-    painter.setBrush(kGrassGreen);
-    painter.drawRect(kGrass.adjusted(0, 0, -1, -1));
+    // Filled, not stroked: each car step repaints a strip across the grass, and a pen scaled past
+    // one device pixel would stroke the whole outline each time, straddling the grass's edge.
+    painter.fillRect(kGrass, kGrassBorder);
+    painter.fillRect(kGrass.adjusted(1, 1, -1, -1), kGrassGreen);
 }
 
 } // namespace rodaluz

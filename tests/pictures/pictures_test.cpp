@@ -947,23 +947,28 @@ void PicturesTest::iconsOfferBothSizes()
         QVERIFY2(!c.icon.isNull(), c.what);
         const QList<QSize> sizes = c.icon.availableSizes();
         QVERIFY2(sizes.contains(QSize(16, 16)) && sizes.contains(QSize(32, 32)), c.what);
-        // The icon's large pixmap is the traffic light the enumerator names.
-        for (const int size : {16, 32}) {
-            const Rendered r{c.icon.pixmap(QSize(size, size), 1.0)
-                                 .toImage()
-                                 .convertToFormat(QImage::Format_ARGB32),
-                             QRectF(0, 0, size, size)};
-            QCOMPARE(r.image.size(), QSize(size, size));
-            const QPoint centre(size / 2, size / 2);
-            const QPoint offset(0, size * 29 / 100);
-            const QString where = QStringLiteral("%1 at %2 px: top lamp %3, bottom lamp %4")
-                                      .arg(QLatin1String(c.what))
-                                      .arg(size)
-                                      .arg(describe(r.at(centre - offset)))
-                                      .arg(describe(r.at(centre + offset)));
-            QVERIFY2(c.top(r.at(centre - offset)), qPrintable(where));
-            QVERIFY2(c.bottom(r.at(centre + offset)), qPrintable(where));
-        }
+        // The icon's large pixmap is the traffic light the enumerator names. On a high-density
+        // screen each size is drawn with as many device pixels as it covers, no more.
+        for (const int ratio : {1, kRatio})
+            for (const int size : {16, 32}) {
+                const QPixmap pixmap = c.icon.pixmap(QSize(size, size), ratio);
+                QCOMPARE(pixmap.devicePixelRatio(), qreal(ratio));
+                const int side = size * ratio;
+                const Rendered r{pixmap.toImage().convertToFormat(QImage::Format_ARGB32),
+                                 QRectF(0, 0, side, side)};
+                QCOMPARE(r.image.size(), QSize(side, side));
+                const QPoint centre(side / 2, side / 2);
+                const QPoint offset(0, side * 29 / 100);
+                const QString where = QStringLiteral("%1 at %2 px, ratio %3: top lamp %4, bottom "
+                                                     "lamp %5")
+                                          .arg(QLatin1String(c.what))
+                                          .arg(size)
+                                          .arg(ratio)
+                                          .arg(describe(r.at(centre - offset)))
+                                          .arg(describe(r.at(centre + offset)));
+                QVERIFY2(c.top(r.at(centre - offset)), qPrintable(where));
+                QVERIFY2(c.bottom(r.at(centre + offset)), qPrintable(where));
+            }
     }
     const QIcon flag = pic::flagIcon();
     QVERIFY(!flag.isNull());

@@ -9,9 +9,13 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPaintEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTimer>
+
+#include <utility>
 
 using rodaluz::FrameAnimations;
 using rodaluz::pictures::TrafficLight;
@@ -19,6 +23,43 @@ using rodaluz::testing::darkPalette;
 using rodaluz::testing::Program;
 using rodaluz::testing::rebuildUnder;
 using rodaluz::testing::triggerEnabled;
+
+namespace
+{
+
+// The region each watched widget has painted since it was last asked.
+class PaintRecorder : public QObject
+{
+public:
+    explicit PaintRecorder(std::initializer_list<QWidget*> widgets)
+    {
+        for (QWidget* widget : widgets)
+            widget->installEventFilter(this);
+    }
+    QRegion take(QWidget* widget) { return std::exchange(painted_[widget], {}); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted_[watched] += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+
+private:
+    QHash<QObject*, QRegion> painted_;
+};
+
+// What the window shows where `widget` lies, read back from the screen.
+QImage onScreen(QWidget* widget)
+{
+    const QPoint at = widget->mapTo(widget->window(), QPoint(0, 0));
+    return widget->screen()
+        ->grabWindow(widget->window()->winId(), at.x(), at.y(), widget->width(), widget->height())
+        .toImage();
+}
+
+} // namespace
 
 class FrameTest : public QObject
 {
@@ -33,6 +74,7 @@ private slots:
     void carDrivesThroughSixPlacesAndWraps();
     void carPhaseOutsideTheTableLeavesTheCar_data();
     void carPhaseOutsideTheTableLeavesTheCar();
+    void carStepRepaintsOnlyTheRoadItUncovers();
     void realTimersDriveBothAnimations();
     void aboutSwitchesTheQuizOffAndEachCloseGivesItBack_data();
     void aboutSwitchesTheQuizOffAndEachCloseGivesItBack();
@@ -133,6 +175,30 @@ void FrameTest::carPhaseOutsideTheTableLeavesTheCar()
     for (int tick = 0; tick < 3; ++tick) {
         QCOMPARE(animations.nextCarPlace(), std::nullopt);
         QCOMPARE(animations.faseCarro(), static_cast<std::int16_t>(fase));
+    }
+}
+
+// Each step shifts the car's pixels and repaints only the strip of road it leaves, not the road
+// under its new place nor the quiz window around the scene; the screen still shows what a full
+// repaint would.
+void FrameTest::carStepRepaintsOnlyTheRoadItUncovers()
+{
+    for (const char* timer : {"Timer1", "Timer2"})
+        program->frame->findChild<QTimer*>(QString::fromLatin1(timer))->stop();
+    QWidget* scene = program->element(QStringLiteral("Picture2"));
+    QCoreApplication::processEvents();
+    PaintRecorder painted({scene, program->quiz()});
+    for (int step = 0; step < 7; ++step) {
+        program->frame->Carro_Anda();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        const QString where = QStringLiteral("step %1, car at %2").arg(step).arg(carLeft());
+        QVERIFY2(painted.take(program->quiz()).isEmpty(), qPrintable(where));
+        QVERIFY2(!painted.take(scene).intersects(car()->geometry()), qPrintable(where));
+        const QImage shown = onScreen(scene);
+        scene->repaint();
+        QVERIFY2(onScreen(scene) == shown, qPrintable(where));
+        painted.take(scene);
     }
 }
 
