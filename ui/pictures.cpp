@@ -46,32 +46,44 @@ public:
 
     [[nodiscard]] QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return sizes_; }
 
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override
     {
         const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-        painter->drawPixmap(rect, scaledPixmap(rect.size() * ratio, mode, state, ratio));
+        const QSize device = rect.size() * ratio;
+        painter->drawPixmap(rect, drawn(qMin(device.width(), device.height()), ratio));
     }
 
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
     {
-        return scaledPixmap(size, mode, state, 1.0);
+        return drawn(qMin(size.width(), size.height()), 1.0);
     }
 
-    // QIcon asks for `size` in device pixels, already multiplied by `scale`.
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode, QIcon::State, qreal scale) override
     {
-        const int side = qMin(size.width(), size.height());
+        // Qt 6.4 asks for `size` in device pixels, already multiplied by `scale`; Qt 6.8 asks in
+        // logical pixels.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        const QSize device = size * scale;
+#else
+        const QSize device = size;
+#endif
+        return drawn(qMin(device.width(), device.height()), scale);
+    }
+
+private:
+    // The icon `side` device pixels square, for a screen of `scale` device pixels a point.
+    QPixmap drawn(int side, qreal scale)
+    {
         const std::pair key(side, scale);
         auto cached = cache_.constFind(key);
         if (cached != cache_.constEnd())
             return *cached;
         QSvgRenderer svg(side <= 16 ? small_ : large_);
-        const QImage drawn = renderAt(svg, QSizeF(side, side) / scale, scale);
-        return *cache_.insert(key, QPixmap::fromImage(drawn.convertToFormat(QImage::Format_ARGB32),
+        const QImage image = renderAt(svg, QSizeF(side, side) / scale, scale);
+        return *cache_.insert(key, QPixmap::fromImage(image.convertToFormat(QImage::Format_ARGB32),
                                                       Qt::NoFormatConversion));
     }
 
-private:
     QString small_;
     QString large_;
     QList<QSize> sizes_;
