@@ -202,13 +202,17 @@ void SinalizacaoForm::describeReport()
 
 void SinalizacaoForm::setReportVisible(bool visible)
 {
-    if (visible)
+    if (visible) {
         describeReport();
-    ui_->Frame1->setVisible(visible);
+        ui_->Frame1->show();
+        // The "x" takes the focus before the rows hide, or the focus would step through the
+        // rows left visible, and a screen reader would speak each of them.
+        ui_->CmdFecharFrame->setFocus(Qt::OtherFocusReason);
+    }
     for (QWidget* element : coveredByReport())
         element->setVisible(!visible);
-    if (visible)
-        ui_->CmdFecharFrame->setFocus(Qt::OtherFocusReason);
+    if (!visible)
+        ui_->Frame1->hide();
 }
 
 void SinalizacaoForm::endProgram()
