@@ -213,7 +213,9 @@ class ScreenReaderCases(unittest.TestCase):
                               since)
         self.answer(lambda: program.press_key(ui.KEY_SPACE))
 
-        # The report is read as one panel, in the order of its columns.
+        # The report is read as one panel, in the order of its columns, and no answer row is read
+        # on the way to it: the rows it covers hide without the focus passing through them.
+        covered = list(zip('ABCD', program.question()))
         since = len(self.orca.said())
         program.key_chord_ctrl('g')
         ui.wait_until(program.report, 'the grade report')
@@ -223,7 +225,10 @@ class ScreenReaderCases(unittest.TestCase):
                 category, table[('Acertos', category)], table[('Erros', category)],
                 table[('Nota Final', category)])
             for category in ('Sinalização', 'Advertência'))
-        self.orca.wait_to_say(lambda u: u == reading, repr(reading), since)
+        read = self.orca.wait_to_say(lambda u: u == reading, repr(reading), since)
+        self.assertEqual([u for u in self.orca.said()[since:read]
+                          if any(reads_row(letter, answer)(u) for letter, answer in covered)], [],
+                         'answer rows read between Ctrl+G and the report')
 
         # Closing it from the keyboard starts a new exercise, read from row A.
         since = len(self.orca.said())
