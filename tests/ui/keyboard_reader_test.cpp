@@ -231,10 +231,18 @@ void KeyboardReaderTest::reportTakesTheFocusAndClosesFromTheKeyboard()
     key(Qt::Key_Tab);
     QCOMPARE(focusedName(), QStringLiteral("CmdFecharFrame"));
 
+    QList<QWidget*> closingMoves;
+    const QMetaObject::Connection recording =
+        connect(qApp, &QApplication::focusChanged,
+                [&closingMoves](QWidget*, QWidget* now) { closingMoves.append(now); });
     key(closeKey);
+    disconnect(recording);
     QVERIFY(!program->element(QStringLiteral("Frame1"))->isVisible());
     QVERIFY(!program->menus().grade()->isEnabled());
     QCOMPARE(focused(), program->letter(0));
+    // A screen reader reads where the focus went last: row A, not the window around it.
+    QVERIFY(!closingMoves.isEmpty());
+    QCOMPARE(closingMoves.last(), static_cast<QWidget*>(program->letter(0)));
     for (int row = 0; row < 4; ++row)
         QVERIFY(program->letter(row)->isVisible() && program->answer(row)->isVisible());
 }
