@@ -202,13 +202,19 @@ void SinalizacaoForm::describeReport()
 
 void SinalizacaoForm::setReportVisible(bool visible)
 {
-    if (visible)
+    if (visible) {
         describeReport();
-    ui_->Frame1->setVisible(visible);
+        ui_->Frame1->show();
+        // The "x" takes the focus before the rows hide, or the focus would step through the
+        // rows left visible, and a screen reader would speak each of them.
+        ui_->CmdFecharFrame->setFocus(Qt::OtherFocusReason);
+    } else {
+        // The report hides before the rows come back: hidden after them, it would hand the focus
+        // to row A and then to the quiz window, and a screen reader would end on the window.
+        ui_->Frame1->hide();
+    }
     for (QWidget* element : coveredByReport())
         element->setVisible(!visible);
-    if (visible)
-        ui_->CmdFecharFrame->setFocus(Qt::OtherFocusReason);
 }
 
 void SinalizacaoForm::endProgram()

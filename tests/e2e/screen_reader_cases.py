@@ -35,10 +35,12 @@ AudioALSADevice "null"
 '''
 
 
-# From this major version on, Orca reads a row's category as it was before the row took the
-# focus: after a switch of category it still says the old one. A known gap on Debian 13, left
-# unchecked there until the program finds a way to make that Orca read the new one.
-KEEPS_STALE_DESCRIPTIONS = 48
+# From this major version on, Orca speaks an object's description from what it generated for that
+# object before, and forgets that only every two seconds (it logs GENERATOR_RESET then), whatever
+# the object says meanwhile: a row read less than two seconds before a switch of category is read
+# with the old category when it takes the focus.
+REUSES_SPOKEN_DESCRIPTIONS = 48
+GENERATOR_RESET = 'GENERATOR: Clearing cache.'
 
 
 def orca_version():
@@ -93,9 +95,10 @@ class Orca:
                     if spoken:
                         self.utterances.append(spoken.group(1))
 
-    def wait_for_line(self, texts, timeout=ui.TIMEOUT * 2):
-        """Waits until Orca logs a line holding one of `texts`."""
-        ui.wait_until(lambda: any(text in line for line in self.snapshot_lines() for text in texts),
+    def wait_for_line(self, texts, timeout=ui.TIMEOUT * 2, since=0):
+        """Waits until Orca logs a line holding one of `texts`, after its first `since` lines."""
+        ui.wait_until(lambda: any(text in line for line in self.snapshot_lines()[since:]
+                                  for text in texts),
                       'Orca to log one of %r' % (texts,), timeout)
 
     def snapshot_lines(self):
@@ -199,16 +202,20 @@ class ScreenReaderCases(unittest.TestCase):
             program.press_key(ui.KEY_DOWN)
             answer = program.question()['ABCD'.index(letter)]
             self.orca.wait_to_say(reads_row(letter, answer), 'row %s' % letter, since)
+        # The learner takes a moment before switching, long enough for any Orca to forget row A's
+        # old category.
+        if self.orca.version >= REUSES_SPOKEN_DESCRIPTIONS:
+            self.orca.wait_for_line((GENERATOR_RESET,), since=len(self.orca.snapshot_lines()))
         since = len(self.orca.said())
         program.key_chord_ctrl('b')
-        if self.orca.version < KEEPS_STALE_DESCRIPTIONS:
-            self.orca.wait_to_say(lambda u: u.rstrip('.') == 'Advertência', 'the new category',
-                                  since)
+        self.orca.wait_to_say(lambda u: u.rstrip('.') == 'Advertência', 'the new category', since)
         self.orca.wait_to_say(reads_row('A', program.question()[0]), 'row A of the new question',
                               since)
         self.answer(lambda: program.press_key(ui.KEY_SPACE))
 
-        # The report is read as one panel, in the order of its columns.
+        # The report is read as one panel, in the order of its columns, and no answer row is read
+        # on the way to it: the rows it covers hide without the focus passing through them.
+        covered = list(zip('ABCD', program.question()))
         since = len(self.orca.said())
         program.key_chord_ctrl('g')
         ui.wait_until(program.report, 'the grade report')
@@ -218,7 +225,10 @@ class ScreenReaderCases(unittest.TestCase):
                 category, table[('Acertos', category)], table[('Erros', category)],
                 table[('Nota Final', category)])
             for category in ('Sinalização', 'Advertência'))
-        self.orca.wait_to_say(lambda u: u == reading, repr(reading), since)
+        read = self.orca.wait_to_say(lambda u: u == reading, repr(reading), since)
+        self.assertEqual([u for u in self.orca.said()[since:read]
+                          if any(reads_row(letter, answer)(u) for letter, answer in covered)], [],
+                         'answer rows read between Ctrl+G and the report')
 
         # Closing it from the keyboard starts a new exercise, read from row A.
         since = len(self.orca.said())

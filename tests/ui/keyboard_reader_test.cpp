@@ -54,8 +54,9 @@ private:
     {
         QTest::keyClick(focused(), k, modifiers);
     }
-    // Answers in both categories, then opens the report from the menu.
-    void showReport() const;
+    // Answers in both categories, then opens the report from the menu. focusMoves, if given,
+    // receives each widget the focus went to while the report opened.
+    void showReport(QStringList* focusMoves = nullptr) const;
     [[nodiscard]] QAccessibleInterface* quizWindow() const
     {
         return QAccessible::queryAccessibleInterface(program->quiz());
@@ -78,12 +79,21 @@ void KeyboardReaderTest::cleanup()
     QVERIFY2(stray.isEmpty(), qPrintable(stray));
 }
 
-void KeyboardReaderTest::showReport() const
+void KeyboardReaderTest::showReport(QStringList* focusMoves) const
 {
     program->clickQuizAt(program->letterPoint(program->wrongRow()));
     QVERIFY(triggerEnabled(program->menus().warningSigns()));
     program->clickQuizAt(program->letterPoint(program->wrongRow()));
-    QVERIFY(triggerEnabled(program->menus().grade()));
+    QStringList moves;
+    const QMetaObject::Connection recording =
+        connect(qApp, &QApplication::focusChanged, [&moves](QWidget*, QWidget* now) {
+            moves.append(now ? now->objectName() : QStringLiteral("nothing"));
+        });
+    const bool triggered = triggerEnabled(program->menus().grade());
+    disconnect(recording);
+    if (focusMoves)
+        *focusMoves = moves;
+    QVERIFY(triggered);
     QVERIFY(program->element(QStringLiteral("Frame1"))->isVisible());
 }
 
@@ -209,19 +219,30 @@ void KeyboardReaderTest::reportTakesTheFocusAndClosesFromTheKeyboard_data()
 void KeyboardReaderTest::reportTakesTheFocusAndClosesFromTheKeyboard()
 {
     QFETCH(Qt::Key, closeKey);
-    showReport();
+    QStringList focusMoves;
+    showReport(&focusMoves);
     if (QTest::currentTestFailed())
         return;
     auto* x = program->element<QPushButton>(QStringLiteral("CmdFecharFrame"));
     QCOMPARE(focused(), x);
+    // Straight to the "x": a screen reader speaks each row the focus passes on its way.
+    QCOMPARE(focusMoves, QStringList{x->objectName()});
     // Nothing the report covers is in the keyboard's way.
     key(Qt::Key_Tab);
     QCOMPARE(focusedName(), QStringLiteral("CmdFecharFrame"));
 
+    QList<QWidget*> closingMoves;
+    const QMetaObject::Connection recording =
+        connect(qApp, &QApplication::focusChanged,
+                [&closingMoves](QWidget*, QWidget* now) { closingMoves.append(now); });
     key(closeKey);
+    disconnect(recording);
     QVERIFY(!program->element(QStringLiteral("Frame1"))->isVisible());
     QVERIFY(!program->menus().grade()->isEnabled());
     QCOMPARE(focused(), program->letter(0));
+    // A screen reader reads where the focus went last: row A, not the window around it.
+    QVERIFY(!closingMoves.isEmpty());
+    QCOMPARE(closingMoves.last(), static_cast<QWidget*>(program->letter(0)));
     for (int row = 0; row < 4; ++row)
         QVERIFY(program->letter(row)->isVisible() && program->answer(row)->isVisible());
 }
