@@ -24,7 +24,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <string_view>
 #include <vector>
 
 namespace
@@ -47,11 +46,6 @@ struct Item {
     QString name;
 };
 
-QString fromView(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 std::vector<Item> allItems()
 {
     std::vector<Item> items;
@@ -60,13 +54,13 @@ std::vector<Item> allItems()
         const QSize size = pic::naturalSize(path);
         QString heading = QStringLiteral("%1  %2  %3×%4")
                               .arg(i)
-                              .arg(fromView(SignCatalogue::code(i)))
+                              .arg(QString::fromUtf8(SignCatalogue::code(i)))
                               .arg(size.width())
                               .arg(size.height());
         const QString file = path.section(QLatin1Char('/'), -1);
         if (file != QStringLiteral("%1.svg").arg(i, 2, 10, QLatin1Char('0')))
             heading += QStringLiteral("  (") + file + QLatin1Char(')');
-        items.push_back({i, path, heading, fromView(SignCatalogue::name(i))});
+        items.push_back({i, path, heading, QString::fromUtf8(SignCatalogue::name(i))});
     }
     int number = SignCatalogue::kLast;
     // Every picture the program carries besides the signs, as the embedded resources list them.

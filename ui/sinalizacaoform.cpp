@@ -19,15 +19,6 @@
 
 namespace rodaluz
 {
-namespace
-{
-
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-} // namespace
 
 SinalizacaoForm::SinalizacaoForm(MessageService& messages, RandomSource& random, QWidget* parent)
     : QWidget(parent), ui_(std::make_unique<Ui::SinalizacaoForm>()), messages_(messages),
@@ -119,13 +110,13 @@ void SinalizacaoForm::showSignPicture(int catalogueIndex)
     ui_->Image_Question->showPicture(pictures::signPath(catalogueIndex));
     // A learner who cannot see the sign well hears what it looks like, never what it is called.
     ui_->Image_Question->setAccessibleDescription(
-        fromUtf8(SignCatalogue::description(catalogueIndex)));
+        QString::fromUtf8(SignCatalogue::description(catalogueIndex)));
     // Each row tells the category it asks about; on a switch the row with the focus says so.
     const std::string_view category =
         SignCatalogue::category(catalogueIndex) == Category::Regulation ? kModoSinalizacao
                                                                         : kModoAdvertencia;
     for (AnswerLetter* letter : letters_)
-        letter->setAccessibleDescription(fromUtf8(category));
+        letter->setAccessibleDescription(QString::fromUtf8(category));
 }
 
 void SinalizacaoForm::setAnswerText(int row, const std::string& text)

@@ -15,16 +15,6 @@ using rodaluz::testing::paintedAlone;
 using rodaluz::testing::Program;
 using rodaluz::testing::triggerEnabled;
 
-namespace
-{
-
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-} // namespace
-
 class KeyboardReaderTest : public QObject
 {
     Q_OBJECT
@@ -310,7 +300,7 @@ void KeyboardReaderTest::signPictureIsDescribedWithoutItsName()
         QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Placa"));
         const QString description = iface->text(QAccessible::Description);
         QVERIFY(!description.isEmpty());
-        QCOMPARE(description, fromUtf8(rodaluz::SignCatalogue::description(asked)));
+        QCOMPARE(description, QString::fromUtf8(rodaluz::SignCatalogue::description(asked)));
         program->clickQuizAt(program->letterPoint(program->rightRow()));
     }
 }

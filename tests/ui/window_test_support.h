@@ -226,8 +226,7 @@ inline QString describe(const QColor& c)
 
 inline QString signName(int index)
 {
-    const std::string_view name = SignCatalogue::name(index);
-    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    return QString::fromUtf8(SignCatalogue::name(index));
 }
 
 } // namespace rodaluz::testing
