@@ -3,8 +3,10 @@
 
 // The toolkit floor for Rodaluz's shape of program: a main window with an MDI area holding one
 // frameless 516 x 286 child with about twenty labels, a menu bar, an icon that changes every
-// 900 ms and a label that moves every 200 ms. Nothing else: what it costs, any program with this
-// shape costs.
+// 900 ms (sent to the X server as it changes, so that it shows on time) and a label that moves
+// every 200 ms across a strip that clips it, through the same places as the program's car (what a
+// step costs depends on how much of the label each step uncovers). Nothing else: what it costs, any
+// program with this shape costs.
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
@@ -13,6 +15,8 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QTimer>
+
+#include <xcb/xcb.h>
 
 #include <array>
 
@@ -34,8 +38,10 @@ int main(int argc, char* argv[])
         auto* label = new QLabel(QStringLiteral("Rótulo %1").arg(i), child);
         label->move(16 + (i % 4) * 120, 16 + (i / 4) * 50);
     }
-    auto* moving = new QLabel(child);
-    moving->setGeometry(376, 184, 81, 25);
+    auto* road = new QWidget(child);
+    road->setGeometry(376, 72, 129, 177);
+    auto* moving = new QLabel(road);
+    moving->setGeometry(-64, 112, 81, 25);
     moving->setAutoFillBackground(true);
     area->addSubWindow(child, Qt::FramelessWindowHint)->show();
 
@@ -50,14 +56,17 @@ int main(int argc, char* argv[])
     QTimer iconTimer;
     QObject::connect(&iconTimer, &QTimer::timeout, [&] {
         frame.setWindowIcon(icons.at(phase));
+        if (auto* x11 = app.nativeInterface<QNativeInterface::QX11Application>())
+            xcb_flush(x11->connection());
         phase = (phase + 1) % icons.size();
     });
     iconTimer.start(900);
-    int step = 0;
+    constexpr std::array<int, 6> places = {-64, -48, -8, 16, 40, 64};
+    std::size_t step = 0;
     QTimer moveTimer;
     QObject::connect(&moveTimer, &QTimer::timeout, [&] {
-        moving->move(-64 + 24 * step, moving->y());
-        step = (step + 1) % 6;
+        moving->move(places.at(step), moving->y());
+        step = (step + 1) % places.size();
     });
     moveTimer.start(200);
 

@@ -13,8 +13,8 @@ for line in sys.stdin:
 medians = {name: [statistics.median(c) for c in zip(*values)] for name, values in rows.items()}
 measures = [
     ("start-up to window mapped (ms)", "<= 1.15 x reference"),
-    ("resident memory after 2 s (kB)", "<= 1.15 x reference"),
-    ("idle CPU (% of one core)", "<= 0.5 % of one core"),
+    ("resident memory after 2 s (kB)", "<= 1.05 x reference"),
+    ("idle CPU (% of one core)", "<= 0.5 % of one core and 1.05 x reference"),
     ("idle wake-ups (per s)", "<= 1.05 x reference"),
 ]
 print(f"{len(rows['rodaluz'])} rounds each, medians")

@@ -18,8 +18,7 @@ namespace
 void addBundledFaces()
 {
 #ifdef RODALUZ_BUNDLED_FONTS
-    for (const char* face :
-         {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf"}) {
+    for (const char* face : {":/fonts/RodaluzSans-Regular.ttf", ":/fonts/RodaluzSans-Bold.ttf"}) {
         const QResource resource(QString::fromLatin1(face));
         if (QFontDatabase::addApplicationFontFromData(resource.uncompressedData()) < 0)
             qWarning("rodaluz: could not load the embedded font %s", face);
@@ -33,8 +32,10 @@ void mapClassicFonts()
 {
     static const bool mapped = [] {
         addBundledFaces();
-        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"),
-                                  QStringLiteral("Liberation Sans"));
+        // The embedded cut of Liberation Sans, or the whole face where the fonts are unbundled.
+        QFont::insertSubstitutions(
+            QStringLiteral("MS Sans Serif"),
+            {QStringLiteral("Rodaluz Sans"), QStringLiteral("Liberation Sans")});
         return true;
     }();
     Q_UNUSED(mapped);

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The windows are laid out for the classic "MS Sans Serif" face at fixed point sizes. Liberation
-// Sans, embedded in the program, stands in for it everywhere, so the layout (where answer texts
-// wrap, for instance) is the same on every machine whatever fonts it has.
+// Sans, embedded in the program as "Rodaluz Sans" (cut down to the Latin-1 characters by
+// tools/subset-fonts.py), stands in for it everywhere, so the layout (where answer texts wrap, for
+// instance) is the same on every machine whatever fonts it has.
 #pragma once
 
 class QWidget;

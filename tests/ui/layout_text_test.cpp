@@ -3,13 +3,14 @@
 
 // The fixed layout only holds in the face it was measured in. These cases also run under a font
 // configuration that knows nothing but DejaVu, as on a machine without Liberation Sans: the
-// program must then still draw in its own embedded copy, and every text must fit its element.
+// program must then still draw in its own embedded cut of it, and every text must fit its element.
 
 #include "aboutform.h"
 #include "window_test_support.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QRawFont>
 
 #include <algorithm>
 
@@ -54,6 +55,17 @@ QString overflow(const Caption& caption)
         .arg(room.height());
 }
 
+// The characters of text that the font's own face lacks, which would be drawn in another font.
+QString missingFrom(const QFont& font, const QString& text)
+{
+    const QRawFont face = QRawFont::fromFont(font);
+    QString missing;
+    for (const QChar c : text)
+        if (c.category() != QChar::Other_Control && !face.supportsCharacter(c))
+            missing += c;
+    return missing;
+}
+
 } // namespace
 
 class LayoutTextTest : public QObject
@@ -63,7 +75,7 @@ private slots:
     void init();
     void cleanup();
 
-    void everyTextIsDrawnInLiberationSans();
+    void everyTextIsDrawnInTheLayoutFace();
     void everyCaptionFitsItsLabel();
     void everySignNameFitsAnAnswerRow();
 
@@ -101,14 +113,24 @@ QList<Caption> LayoutTextTest::captions() const
     return captions;
 }
 
-void LayoutTextTest::everyTextIsDrawnInLiberationSans()
+// The embedded face is cut down to Latin-1, so each character drawn must be among those kept.
+void LayoutTextTest::everyTextIsDrawnInTheLayoutFace()
 {
     const QList<Caption> all = captions();
     QVERIFY(all.size() > 20);
     for (const Caption& caption : all) {
-        const QString family = QFontInfo(caption.element->font()).family();
-        QVERIFY2(family == QStringLiteral("Liberation Sans"),
+        const QFont font = caption.element->font();
+        const QString family = QFontInfo(font).family();
+        QVERIFY2(family == QStringLiteral("Rodaluz Sans"),
                  qPrintable(caption.element->objectName() + " is drawn in " + family));
+        const QString missing = missingFrom(font, caption.text);
+        QVERIFY2(missing.isEmpty(), qPrintable(caption.element->objectName() + " \"" +
+                                               caption.text + "\" lacks " + missing));
+    }
+    const QFont answerFont = program->answer(0)->font();
+    for (int i = rodaluz::SignCatalogue::kFirst; i <= rodaluz::SignCatalogue::kLast; ++i) {
+        const QString missing = missingFrom(answerFont, signName(i));
+        QVERIFY2(missing.isEmpty(), qPrintable(signName(i) + " lacks " + missing));
     }
 }
 
