@@ -15,6 +15,31 @@ using rodaluz::testing::paintedAlone;
 using rodaluz::testing::Program;
 using rodaluz::testing::triggerEnabled;
 
+namespace
+{
+
+// Each widget the focus goes to while the trail lives, in order: a screen reader speaks them all.
+class FocusTrail
+{
+public:
+    FocusTrail()
+        : recording_(QObject::connect(qApp, &QApplication::focusChanged,
+                                      [this](QWidget*, QWidget* now) { stops_.append(now); }))
+    {
+    }
+    ~FocusTrail() { QObject::disconnect(recording_); }
+    FocusTrail(const FocusTrail&) = delete;
+    FocusTrail& operator=(const FocusTrail&) = delete;
+
+    [[nodiscard]] QList<QWidget*> stops() const { return stops_; }
+
+private:
+    QList<QWidget*> stops_;
+    QMetaObject::Connection recording_;
+};
+
+} // namespace
+
 class KeyboardReaderTest : public QObject
 {
     Q_OBJECT
@@ -46,7 +71,7 @@ private:
     }
     // Answers in both categories, then opens the report from the menu. focusMoves, if given,
     // receives each widget the focus went to while the report opened.
-    void showReport(QStringList* focusMoves = nullptr) const;
+    void showReport(QList<QWidget*>* focusMoves = nullptr) const;
     [[nodiscard]] QAccessibleInterface* quizWindow() const
     {
         return QAccessible::queryAccessibleInterface(program->quiz());
@@ -69,20 +94,18 @@ void KeyboardReaderTest::cleanup()
     QVERIFY2(stray.isEmpty(), qPrintable(stray));
 }
 
-void KeyboardReaderTest::showReport(QStringList* focusMoves) const
+void KeyboardReaderTest::showReport(QList<QWidget*>* focusMoves) const
 {
     program->clickQuizAt(program->letterPoint(program->wrongRow()));
     QVERIFY(triggerEnabled(program->menus().warningSigns()));
     program->clickQuizAt(program->letterPoint(program->wrongRow()));
-    QStringList moves;
-    const QMetaObject::Connection recording =
-        connect(qApp, &QApplication::focusChanged, [&moves](QWidget*, QWidget* now) {
-            moves.append(now ? now->objectName() : QStringLiteral("nothing"));
-        });
-    const bool triggered = triggerEnabled(program->menus().grade());
-    disconnect(recording);
-    if (focusMoves)
-        *focusMoves = moves;
+    bool triggered = false;
+    {
+        const FocusTrail trail;
+        triggered = triggerEnabled(program->menus().grade());
+        if (focusMoves)
+            *focusMoves = trail.stops();
+    }
     QVERIFY(triggered);
     QVERIFY(program->element(QStringLiteral("Frame1"))->isVisible());
 }
@@ -209,24 +232,24 @@ void KeyboardReaderTest::reportTakesTheFocusAndClosesFromTheKeyboard_data()
 void KeyboardReaderTest::reportTakesTheFocusAndClosesFromTheKeyboard()
 {
     QFETCH(Qt::Key, closeKey);
-    QStringList focusMoves;
+    QList<QWidget*> focusMoves;
     showReport(&focusMoves);
     if (QTest::currentTestFailed())
         return;
     auto* x = program->element<QPushButton>(QStringLiteral("CmdFecharFrame"));
     QCOMPARE(focused(), x);
     // Straight to the "x": a screen reader speaks each row the focus passes on its way.
-    QCOMPARE(focusMoves, QStringList{x->objectName()});
+    QCOMPARE(focusMoves, QList<QWidget*>{x});
     // Nothing the report covers is in the keyboard's way.
     key(Qt::Key_Tab);
     QCOMPARE(focusedName(), QStringLiteral("CmdFecharFrame"));
 
     QList<QWidget*> closingMoves;
-    const QMetaObject::Connection recording =
-        connect(qApp, &QApplication::focusChanged,
-                [&closingMoves](QWidget*, QWidget* now) { closingMoves.append(now); });
-    key(closeKey);
-    disconnect(recording);
+    {
+        const FocusTrail trail;
+        key(closeKey);
+        closingMoves = trail.stops();
+    }
     QVERIFY(!program->element(QStringLiteral("Frame1"))->isVisible());
     QVERIFY(!program->menus().grade()->isEnabled());
     QCOMPARE(focused(), program->letter(0));
