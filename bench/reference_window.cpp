@@ -7,6 +7,8 @@
 // every 200 ms across a strip that clips it, through the same places as the program's car (what a
 // step costs depends on how much of the label each step uncovers). Nothing else: what it costs, any
 // program with this shape costs.
+#include "display_flush.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
@@ -15,8 +17,6 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QTimer>
-
-#include <xcb/xcb.h>
 
 #include <array>
 
@@ -56,8 +56,7 @@ int main(int argc, char* argv[])
     QTimer iconTimer;
     QObject::connect(&iconTimer, &QTimer::timeout, [&] {
         frame.setWindowIcon(icons.at(phase));
-        if (auto* x11 = app.nativeInterface<QNativeInterface::QX11Application>())
-            xcb_flush(x11->connection());
+        rodaluz::flushToDisplay();
         phase = (phase + 1) % icons.size();
     });
     iconTimer.start(900);
